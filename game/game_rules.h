@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/vessel.h"
+
+// One frame of the game's rules, after the vessel's two physics substeps.
+void UpdateGame(GameVessel* vessel);
