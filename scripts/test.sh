@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it, and runs every test: the plain build, the
+# sanitizer build, then the longer checks (soak, fuzzing, benchmark smoke run).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+
+echo "== plain build"
+"$root/scripts/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+for stage in sanitize soak fuzz bench-smoke; do
+  if [ -x "$root/scripts/$stage.sh" ]; then
+    echo "== $stage"
+    "$root/scripts/$stage.sh"
+  fi
+done
