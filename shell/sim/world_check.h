@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "shell/shell_state.h"
+
+// Invariants of a running game, verified after every frame by the headless runner's
+// checking mode: packed pools, links inside their own vessel, finite poses, rocks inside
+// the wall, the contact list within capacity, and a summed score that only falls when a
+// new game starts.
+
+struct WorldCheck {
+  int32_t lastScoreSum;
+  bool titleShown;  // slot 0's game had not started after the previous frame
+};
+
+void BeginWorldCheck(WorldCheck* check, const ShellState* shell);
+
+// Returns true when every invariant holds; otherwise writes one line naming the frame,
+// the vessel, the rock (if any) and what failed into message.
+bool CheckWorld(WorldCheck* check, const ShellState* shell, int32_t frame, char* message,
+                size_t messageSize);
