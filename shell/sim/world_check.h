@@ -15,6 +15,16 @@ struct WorldCheck {
   bool titleShown;  // slot 0's game had not started after the previous frame
 };
 
+// What failed in one vessel: the rock (-1 for the vessel as a whole) and a short text.
+struct VesselFault {
+  int32_t rock;
+  char what[160];
+};
+
+// The checks of one vessel on its own (pools, links, finite values, pair list; the
+// position bound when insideWall), for tools that drive a vessel without the shell.
+bool CheckVessel(const GameVessel* vessel, bool insideWall, VesselFault* fault);
+
 void BeginWorldCheck(WorldCheck* check, const ShellState* shell);
 
 // Returns true when every invariant holds; otherwise writes one line naming the frame,
