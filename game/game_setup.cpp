@@ -1,0 +1,92 @@
+#include "game/game_setup.h"
+
+#include <cmath>
+
+#include "shape/debug_log.h"
+#include "shape/shape.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr uint32_t kStaticInverted = kInverted | kLockX | kLockY | kLockRotation;
+constexpr float kMargin = 2.0f;
+constexpr float kPlayerSize = 6.0f;
+constexpr int kPairCapacity = 64;
+
+constexpr Vec2 kWallOutline[] = {{-144.0f, -144.0f}, {-144.0f, 144.0f}, {144.0f, 144.0f},
+                                 {144.0f, -144.0f}};
+constexpr Vec2 kFenceOutline[] = {{-56.0f, -76.0f}, {-76.0f, -56.0f}, {-76.0f, 56.0f},
+                                  {-56.0f, 76.0f},  {56.0f, 76.0f},   {76.0f, 56.0f},
+                                  {76.0f, -56.0f},  {56.0f, -76.0f}};
+
+void DiscardAllRocks(RockBase* base) {
+  for (RockTag& tag : base->tag) {
+    DiscardRock(&tag);
+  }
+}
+
+void CreateContainer(RockBase* base, const Vec2* outline, int count, uint32_t category) {
+  CreateRock(base, kStateInPlay, kStaticInverted, 0.0f, 0.0f, 96.0f, 96.0f, 0.0f, 1.0f, 1.0f,
+             count, outline, kMargin, kPlaceAnywhere, category, 0);
+}
+
+// The piece: a triangle with its nose along the heading, at one of 256 headings strictly
+// between 0 and 2 pi.
+void CreatePlayer(GameVessel* vessel) {
+  Vec2 triangle[3];
+  for (int j = 0; j < 3; ++j) {
+    const float turn = 2.0f * kPi * static_cast<float>(j) / 3.0f;
+    triangle[j] = Vec2{std::cos(turn) * 1.5f, -std::sin(turn) * 1.0f};
+  }
+  const float heading = (static_cast<float>(Next(&vessel->random, 256)) + 0.5f) * kPi / 128.0f;
+  const int index = CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, 96.0f, 128.0f, heading,
+                               kPlayerSize, kPlayerSize, 3, triangle, kMargin, kPlaceAnywhere, 0, 0);
+  if (index < 0) {
+    return;
+  }
+  Rock* piece = &vessel->rock[index];
+  vessel->playerIndex = index;
+  vessel->playerRock = piece;
+  vessel->tag[index].kind = KindPlayer;
+  piece->mass = kPlayerSize * kPlayerSize / 8.0f;
+  piece->inertia = 2.0f * piece->mass * kPlayerSize * kPlayerSize;
+  piece->category = 1;
+  piece->damping = 0.998f;
+  piece->friction = 0.0f;
+  piece->contactDamping = 0.9f;
+}
+
+}  // namespace
+
+void InitGame(GameVessel* vessel, int32_t score) {
+  vessel->score = score;
+  vessel->frame = -1;
+  vessel->spawnWait = 1;
+  vessel->gameOver = 0;
+  DiscardAllRocks(vessel);
+  DebugPrint("game init\n");
+  ClearRockBase(vessel, kPairCapacity);
+  CreateContainer(vessel, kWallOutline, 4, 0);
+  CreateContainer(vessel, kFenceOutline, 8, 4);
+  CreatePlayer(vessel);
+  vessel->gravity = Vec2{0.0f, 0.0f};
+}
+
+int CreateRock(RockBase* base, uint8_t state, uint32_t flags, float mass, float inertia, float x,
+               float y, float angle, float scaleX, float scaleY, int count, const Vec2* points,
+               float margin, uint8_t placementMode, uint32_t category, uint32_t ignoreMask) {
+  const int index = AddRock(base, state, flags, mass, inertia, x, y, angle, scaleX, scaleY, count,
+                            points, margin, placementMode, category, ignoreMask);
+  if (index >= 0) {
+    base->tag[index] = RockTag{};
+    base->tag[index].rock = &base->rock[index];
+  }
+  return index;
+}
+
+int DiscardRock(RockTag* tag) {
+  if (tag->rock->state != kStateFree) {
+    RemoveRock(tag->rock);
+  }
+  return 0;
+}
