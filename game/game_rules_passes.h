@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/vessel.h"
+
+// The passes of one frame of rules, in the order UpdateGame runs them.
+
+// Targets are pulled toward the piece; shots score on untouched targets and leave the
+// field; hit rocks fade and are removed at the end of their fade.
+void RockPass(GameVessel* vessel);
+
+// While the game is on: the piece turns toward the nearest target, holds its cruising
+// speed, dies on touching an untouched target and fires every 40 frames.
+void PiecePass(GameVessel* vessel);
+
+// A new target from the field's edge once the spawn wait has run out.
+void SpawnPass(GameVessel* vessel);
+
+// The spawn wait and the frame clock run only once the game has started.
+void AdvanceClock(GameVessel* vessel);
+
+// Drops the frame's contacts and resets the lookup.
+void EmptyPairList(RockBase* base);
+
+// Index of the nearest target in play (fading ones too), lowest index on ties; -1 if none.
+int32_t NearestTarget(const GameVessel* vessel);
+
+// The other rock of a recorded contact of rock index.
+int32_t PairPartner(const Pair& pair, int32_t index);
+
+// A heading difference brought into -pi .. pi (pi itself is kept).
+float WrapHeadingError(float error);

@@ -1,0 +1,112 @@
+#include "physics/collide.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "physics/contact.h"
+#include "shape/outline_areas.h"
+#include "shape/point_depth.h"
+
+namespace {
+
+// Edge-against-edge contacts show up as points just beside a vertex: up to three
+// samples along each neighbouring edge, never further than a quarter of the edge.
+constexpr float kEdgeSampleOffsets[] = {0.5f, 1.5f, 3.5f};
+constexpr float kEdgeSampleLimits[] = {0.5f, 1.0f, 2.0f};
+constexpr float kEdgeSampleMaxLimit = 3.0f;
+constexpr int kNearEdgesForSampling = 2;
+
+bool InPlay(const Rock& rock) {
+  return rock.state == kStateInPlay;
+}
+
+bool Ignore(const Rock& a, const Rock& b) {
+  return (a.category & b.ignoreMask) != 0 || (b.category & a.ignoreMask) != 0;
+}
+
+bool Report(const Rock& a, const Rock& b) {
+  return (a.category & b.reportMask) != 0 || (b.category & a.reportMask) != 0;
+}
+
+bool BoxesMeet(const Rock& a, const Rock& b) {
+  return b.maxX >= a.minX && a.maxX >= b.minX && b.maxY >= a.minY && a.maxY >= b.minY;
+}
+
+bool PointInBox(const Rock& b, Vec2 p) {
+  return b.minX <= p.x && p.x <= b.maxX && b.minY <= p.y && p.y <= b.maxY;
+}
+
+// Walls never supply points; a pair that ignores but reports is still measured so that
+// its contacts are recorded.
+bool ShouldTest(const Rock& a, const Rock& b) {
+  if (&a == &b || !InPlay(a) || !InPlay(b)) return false;
+  if (a.flags & kInverted) return false;
+  if (Ignore(a, b) && !Report(a, b)) return false;
+  return BoxesMeet(a, b);
+}
+
+// Samples from vertex v toward its neighbour along an edge of the given length.
+float TestEdgeSamples(Rock* b, Rock* a, Vec2 v, Vec2 neighbour, float length, int* nearCount,
+                      int32_t vertexId) {
+  float depthMax = -FLT_MAX;
+  const float limit = std::min(length / 4.0f, kEdgeSampleMaxLimit);
+  for (int s = 0; s < 3 && kEdgeSampleLimits[s] < limit; ++s) {
+    const float ux = (neighbour.x - v.x) / length;
+    const float uy = (neighbour.y - v.y) / length;
+    const float px = v.x + kEdgeSampleOffsets[s] * ux;
+    const float py = v.y + kEdgeSampleOffsets[s] * uy;
+    depthMax = std::max(depthMax, TestPoint(b, px, py, a, nearCount, vertexId));
+  }
+  return depthMax;
+}
+
+}  // namespace
+
+void CollideRocks(RockBase* base) {
+  for (Rock& rock : base->rock) {
+    if (!InPlay(rock)) continue;
+    rock.impulseX = 0.0f;
+    rock.impulseY = 0.0f;
+    rock.angularImpulse = 0.0f;
+  }
+  for (Rock& a : base->rock) {
+    for (Rock& b : base->rock) {
+      if (ShouldTest(a, b)) CollideVertices(&a, &b);
+    }
+  }
+}
+
+void CollideVertices(Rock* a, Rock* b) {
+  const RockBase* base = a->owner;
+  const Vec2* world = base->vertexW + a->vertexWStart;
+  const Edge* edges = base->edge + a->vertexStart;
+  float depthMax = -FLT_MAX;
+  VisitAreas(a, [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+      const int iPrev = i == begin ? end - 1 : i - 1;
+      const int iNext = i == end - 1 ? begin : i + 1;
+      const Vec2 v = world[i];
+      int32_t id = a->vertexWStart + i;
+      int nearCount = 0;
+      if (PointInBox(*b, v)) {
+        depthMax = std::max(depthMax, TestPoint(b, v.x, v.y, a, &nearCount, id));
+      }
+      // Once this call has found a penetration, the samples only push.
+      if (depthMax > 0.0f) id = kNoVertex;
+      if (nearCount < kNearEdgesForSampling) continue;
+      depthMax = std::max(
+          depthMax, TestEdgeSamples(b, a, v, world[iPrev], edges[iPrev].length, &nearCount, id));
+      depthMax = std::max(depthMax,
+                          TestEdgeSamples(b, a, v, world[iNext], edges[i].length, &nearCount, id));
+    }
+  });
+}
+
+float TestPoint(Rock* b, float px, float py, Rock* a, int* nearCount, int32_t vertexId) {
+  int contactEdge = -1;
+  const float depth = PointDepth(b, px, py, nearCount, &contactEdge);
+  if (depth > 0.0f && a != nullptr) {
+    ResolveContact(b, a, px, py, contactEdge, depth, vertexId);
+  }
+  return depth;
+}
