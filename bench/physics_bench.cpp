@@ -1,0 +1,129 @@
+// The physics substep at three loads, the rules at mid-game, and the substep against
+// Box2D 2.4 on the same bodies.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/bench_positions.h"
+#include "bench/bench_timing.h"
+#include "bench/box2d_peer.h"
+#include "bench/peer_scene.h"
+#include "bench/vessel_snapshot.h"
+#include "game/game_rules.h"
+#include "physics/physics_step.h"
+
+namespace {
+
+// Box2D keeps contacts between steps, so it runs on from its start for this many steps
+// (one simulated second) before it is rebuilt outside the timing.
+constexpr int kPeerStepsPerRebuild = 120;
+
+constexpr double kNanosecondsPerSecond = 1e9;
+
+// Every iteration restores the position, outside the timing, and times one substep.
+void BM_StepPhysics(benchmark::State& state, Load load) {
+  VesselSlot vessel = MakeVesselSlot();
+  if (!SetUpLoad(vessel.get(), load)) {
+    state.SkipWithError("the position could not be built");
+    return;
+  }
+  const VesselSnapshot start(vessel.get());
+  const int32_t rocks = CountRocksInPlay(vessel.get());
+  double seconds = 0.0;
+  for (auto _ : state) {
+    start.Restore(vessel.get());
+    const double step = SecondsOf([&] { StepPhysics(vessel.get(), 0); });
+    state.SetIterationTime(step);
+    seconds += step;
+  }
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["rocks"] = rocks;
+  state.counters["ns_per_rock"] = seconds * kNanosecondsPerSecond / (steps * rocks);
+}
+BENCHMARK_CAPTURE(BM_StepPhysics, opening, Load::Opening)->UseManualTime();
+BENCHMARK_CAPTURE(BM_StepPhysics, mid_game, Load::MidGame)->UseManualTime();
+BENCHMARK_CAPTURE(BM_StepPhysics, stress, Load::Stress)->UseManualTime();
+
+// The rules of one mid-game frame, after its two substeps: every iteration restores the
+// vessel as the substeps left it, outside the timing, and times the rules alone.
+void BM_UpdateGame(benchmark::State& state) {
+  VesselSlot vessel = MakeVesselSlot();
+  SetUpLoad(vessel.get(), Load::MidGame);
+  StepPhysics(vessel.get(), 0);
+  StepPhysics(vessel.get(), 1);
+  const VesselSnapshot afterSubsteps(vessel.get());
+  for (auto _ : state) {
+    afterSubsteps.Restore(vessel.get());
+    state.SetIterationTime(SecondsOf([&] { UpdateGame(vessel.get()); }));
+  }
+  state.counters["rocks"] = CountRocksInPlay(vessel.get());
+  state.counters["pairs"] = vessel->nPair;
+}
+BENCHMARK(BM_UpdateGame)->UseManualTime();
+
+// The peer alone: the same bodies as the game's position, stepped by Box2D.
+void BM_Box2DStep(benchmark::State& state, Load load) {
+  VesselSlot vessel = MakeVesselSlot();
+  auto scene = std::make_unique<PeerScene>();
+  if (!SetUpLoad(vessel.get(), load) || !PeerSceneFromRocks(vessel.get(), scene.get())) {
+    state.SkipWithError("the position could not be built");
+    return;
+  }
+  auto peer = std::make_unique<Box2DPeer>(*scene);
+  int stepsSinceRebuild = 0;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    if (stepsSinceRebuild == kPeerStepsPerRebuild) {
+      peer = std::make_unique<Box2DPeer>(*scene);
+      stepsSinceRebuild = 0;
+    }
+    const double step = SecondsOf([&] { peer->Step(); });
+    stepsSinceRebuild++;
+    state.SetIterationTime(step);
+    seconds += step;
+  }
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["bodies"] = peer->BodyCount();
+  state.counters["ns_per_body"] = seconds * kNanosecondsPerSecond / (steps * peer->BodyCount());
+}
+BENCHMARK_CAPTURE(BM_Box2DStep, mid_game, Load::MidGame)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Box2DStep, stress, Load::Stress)->UseManualTime();
+
+// Both engines in one run, interleaved step by step on the same bodies, so that the ratio
+// compares like with like on the same machine state.
+void BM_StepVsBox2D(benchmark::State& state, Load load) {
+  VesselSlot vessel = MakeVesselSlot();
+  auto scene = std::make_unique<PeerScene>();
+  if (!SetUpLoad(vessel.get(), load) || !PeerSceneFromRocks(vessel.get(), scene.get())) {
+    state.SkipWithError("the position could not be built");
+    return;
+  }
+  const VesselSnapshot start(vessel.get());
+  auto peer = std::make_unique<Box2DPeer>(*scene);
+  int stepsSinceRebuild = 0;
+  double gameSeconds = 0.0;
+  double peerSeconds = 0.0;
+  for (auto _ : state) {
+    start.Restore(vessel.get());
+    if (stepsSinceRebuild == kPeerStepsPerRebuild) {
+      peer = std::make_unique<Box2DPeer>(*scene);
+      stepsSinceRebuild = 0;
+    }
+    const double game = SecondsOf([&] { StepPhysics(vessel.get(), 0); });
+    const double box2d = SecondsOf([&] { peer->Step(); });
+    stepsSinceRebuild++;
+    state.SetIterationTime(game + box2d);
+    gameSeconds += game;
+    peerSeconds += box2d;
+  }
+  const double perBody = kNanosecondsPerSecond / (static_cast<double>(state.iterations()) *
+                                                  static_cast<double>(scene->count));
+  state.counters["bodies"] = scene->count;
+  state.counters["game_ns_per_body"] = gameSeconds * perBody;
+  state.counters["box2d_ns_per_body"] = peerSeconds * perBody;
+  state.counters["game_to_box2d"] = gameSeconds / peerSeconds;
+}
+BENCHMARK_CAPTURE(BM_StepVsBox2D, mid_game, Load::MidGame)->UseManualTime();
+BENCHMARK_CAPTURE(BM_StepVsBox2D, stress, Load::Stress)->UseManualTime();
+
+}  // namespace
