@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shape/debug_log.h"
+#include "shape/shape.h"
+
+// An empty RockBase on the heap (it is large) with its slots freed and tags linked, and
+// the debug log captured into a string.
+class ShapeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    base = std::make_unique<RockBase>();
+    for (int i = 0; i < kMaxRocks; ++i) {
+      ClearRockSlot(&base->rock[i]);
+      base->rock[i].tag = &base->tag[i];
+      base->tag[i].rock = &base->rock[i];
+    }
+    ClearRockBase(base.get(), 0);
+    SetDebugSink(&ShapeTest::Capture, &log);
+  }
+
+  void TearDown() override { SetDebugSink(nullptr, nullptr); }
+
+  static void Capture(const char* text, void* context) {
+    static_cast<std::string*>(context)->append(text);
+  }
+
+  // An ordinary rock in play with no locks, no placement check and no collision bits.
+  int Add(const std::vector<Vec2>& points, float x = 0.0f, float y = 0.0f, float scale = 1.0f,
+          uint32_t flags = 0, float margin = 0.0f) {
+    return AddRock(base.get(), kStateInPlay, flags, 1.0f, 1.0f, x, y, 0.0f, scale, scale,
+                   static_cast<int>(points.size()), points.data(), margin, kPlaceAnywhere, 0, 0);
+  }
+
+  int Placed(const std::vector<Vec2>& points, float x, float y, float margin, uint32_t category,
+             uint32_t ignoreMask) {
+    return AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, x, y, 0.0f, 1.0f, 1.0f,
+                   static_cast<int>(points.size()), points.data(), margin, kPlaceFree, category,
+                   ignoreMask);
+  }
+
+  Rock& RockAt(int index) { return base->rock[index]; }
+
+  std::string TakeLog() {
+    std::string text;
+    text.swap(log);
+    return text;
+  }
+
+  std::unique_ptr<RockBase> base;
+  std::string log;
+};
+
+// Counter-clockwise on the screen (y down): a 2 x 2 square, a triangle and a pentagon-ish
+// outline, all around the origin.
+inline const std::vector<Vec2> kSquare = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}};
+inline const std::vector<Vec2> kTriangle = {{1.0f, 0.0f}, {-1.0f, -1.0f}, {-1.0f, 1.0f}};
+inline const std::vector<Vec2> kPentagon = {
+    {2.0f, 0.0f}, {0.5f, -2.0f}, {-2.0f, -1.0f}, {-2.0f, 1.0f}, {0.5f, 2.0f}};
