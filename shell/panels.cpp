@@ -22,8 +22,12 @@ int32_t PanelAt(const ShellState* shell, int32_t x, int32_t y) {
   return -1;
 }
 
-void StartGlide(ShellState* shell) {
-  shell->transitionStep = 1;
+// A glide starts from where the panels stand now. The layout only notes its starting point
+// while idle, and a click in the very frame after a glide has landed comes before any idle
+// layout, so the start is taken here; the moved vessels then set their own.
+void NoteGlideStart(ShellState* shell) {
+  shell->prevPanelWidth = shell->panelWidth;
+  for (int32_t i = 0; i < shell->vesselCount; ++i) shell->prevPanelX[i] = shell->panelX[i];
 }
 
 void Restart(ShellState* shell) {
@@ -68,6 +72,7 @@ void SplitVessel(ShellState* shell, int32_t i) {
     slots[i].frame = 0;
     shell->scoreSum = 0;
   }
+  NoteGlideStart(shell);
   for (int32_t j = shell->vesselCount; j > i; --j) {
     CopyGameVessel(&slots[j - 1], &slots[j]);
     shell->prevPanelX[j] = shell->panelX[j - 1];
@@ -76,19 +81,20 @@ void SplitVessel(ShellState* shell, int32_t i) {
   slots[i + 1].playerRock->angle += kOneDegree;
   shell->panelFade[i + 1] = kNewCopyFade;
   shell->vesselCount += 1;
-  StartGlide(shell);
+  shell->transitionStep = 1;
 }
 
 void RemoveVessel(ShellState* shell, int32_t i) {
   if (shell->vesselCount > 1) {
     GameVessel* slots = shell->vessels;
+    NoteGlideStart(shell);
     for (int32_t j = i; j < shell->vesselCount - 1; ++j) {
       CopyGameVessel(&slots[j + 1], &slots[j]);
       shell->prevPanelX[j] = shell->panelX[j + 1];
       shell->panelFade[j] = kFullFade;
     }
     shell->vesselCount -= 1;
-    StartGlide(shell);
+    shell->transitionStep = 1;
   } else if (shell->gameOverLatch) {
     Restart(shell);
   }
