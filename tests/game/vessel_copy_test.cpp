@@ -103,6 +103,17 @@ TEST_F(CopyTest, ChangingTheCopyLeavesTheSourceAlone) {
   EXPECT_EQ(std::memcmp(before.data(), source.get(), sizeof(GameVessel)), 0);
 }
 
+TEST_F(CopyTest, DestinationKeepsItsBufferEvenFromAVesselWithoutOne) {
+  VesselPtr blank = MakeVessel();
+  VesselPtr copy = MakeVessel();
+  CopyGameVessel(blank.get(), copy.get());
+  EXPECT_EQ(copy->nPairMax, 64);
+  ASSERT_NE(copy->pair, nullptr);
+  EXPECT_EQ(copy->nVertexW, 0);
+  EXPECT_EQ(copy->rock[0].state, kStateFree);
+  EXPECT_EQ(blank->pair, nullptr);
+}
+
 TEST_F(CopyTest, CopyDrawsTheSameRandomNumbers) {
   VesselPtr source = GameUnderWay();
   VesselPtr copy = MakeVessel();

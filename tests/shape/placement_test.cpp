@@ -62,6 +62,15 @@ TEST_F(PlacementModeTest, RockInsideAWallIsRefusedAndOneInItsFreeSpaceIsNot) {
   EXPECT_EQ(Placed(kSquare, 20.0f, 0.0f, 0.0f, 1, 0), kAddRockOverlaps);
 }
 
+// Every sample of the big newcomer lies far outside the small rock; only the small rock's
+// corners, measured against the newcomer, show the overlap.
+TEST_F(PlacementModeTest, NewRockSwallowingAnotherIsRefused) {
+  ASSERT_EQ(Placed(kTriangle, 0.0f, 0.0f, 0.0f, 1, 0), 0);
+  EXPECT_EQ(AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 10.0f, 10.0f, 4,
+                    kSquare.data(), 0.0f, kPlaceFree, 1, 0),
+            kAddRockOverlaps);
+}
+
 TEST_F(PlacementModeTest, FreeSlotsAreNotObstacles) {
   ASSERT_EQ(Add(kSquare), 0);
   RemoveRock(&RockAt(0));
