@@ -1,0 +1,26 @@
+#include "render/face_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+
+bool FindFaceWithFontconfig(const char* pattern, char* path, size_t pathSize) {
+  if (pathSize == 0) return false;
+  path[0] = '\0';
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (wanted == nullptr) return false;
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPatternDestroy(wanted);
+  bool found = false;
+  FcChar8* file = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    int written = std::snprintf(path, pathSize, "%s", reinterpret_cast<const char*>(file));
+    found = written > 0 && static_cast<size_t>(written) < pathSize;
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  if (!found) path[0] = '\0';
+  return found;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+// The graphics layer: a 1,024 x 768 back buffer, three 512 x 512 render targets, a bitmap
+// font and a banner, drawn with pre-transformed 2-D primitives. Coordinates are pixels of
+// the current render target, x right, y down, origin top left; colours are 0xAARRGGBB.
+// Every primitive is texel x vertex colour (no texture = opaque white), blended over the
+// target with the current blend factors.
+
+struct SDL_Window;
+
+constexpr int32_t kBackBufferWidth = 1024;
+constexpr int32_t kBackBufferHeight = 768;
+constexpr int32_t kTargetTextureSize = 512;
+constexpr int32_t kGlyphSize = 16;
+
+struct GfxTexture {
+  uint32_t name;  // the GL texture
+  int32_t width;
+  int32_t height;
+};
+
+// Something to draw into: the back buffer or the top level of a render-target texture.
+struct GfxSurface {
+  uint32_t framebuffer;  // the GL framebuffer object
+  int32_t width;
+  int32_t height;
+};
+
+// The pause banner, rendered once at start into a texture of its own.
+struct GfxBanner {
+  GfxTexture texture;
+};
+
+enum class GfxBlend { One, SrcAlpha, InvSrcAlpha };
+
+// The graphics state, valid from GfxInit to GfxShutdown; none (nullptr) otherwise.
+extern GfxSurface* BackBufferSurface;
+extern GfxTexture* VesselCanvas;
+extern GfxSurface* VesselCanvasSurface;
+extern GfxTexture* HistoryTextures[2];
+extern GfxSurface* HistorySurfaces[2];
+extern GfxTexture* FontTexture;  // none when "font.tga" could not be read
+extern GfxBanner* BannerFont;    // none when the system has no default face
+
+// Call before creating the window: asks for an OpenGL 3.3 core context.
+void GfxRequestContextAttributes();
+
+// Makes the context, the targets, the font texture and the banner. Returns false when the
+// context or a render target cannot be had; GfxFailure() then says what failed.
+bool GfxInit(SDL_Window* window);
+const char* GfxFailure();
+
+// Releases everything GfxInit made; safe after a failed or partial GfxInit.
+void GfxShutdown();
+
+// Clears the current render target to opaque black.
+void GfxBeginFrame();
+// Shows the back buffer in the window, scaled to fit with its aspect kept, and waits for
+// the vertical retrace.
+void GfxEndFrame();
+
+void GfxSetRenderTarget(GfxSurface* surface);
+void GfxClear(uint32_t colour);
+void GfxSetBlend(GfxBlend source, GfxBlend destination);
+
+void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour);
+void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,
+                 float uR, float vB);
+void GfxDrawQuadUV(float x0, float y0, float x1, float y1, uint32_t colour,
+                   const GfxTexture* texture, float uL, float vT, float uR, float vB);
+void GfxDrawGlyph(int32_t x, int32_t y, uint32_t colour, int32_t cell);
+void GfxDrawText(int32_t x, int32_t y, uint32_t colour, const char* text);
+// "PAUSE" centred in the 1,024 x 768 area; nothing without a banner.
+void GfxDrawBanner(uint32_t colour);
+
+// Draw calls issued since GfxInit: vertices are batched and drawn only when the texture,
+// the blend factors, the target or the kind of primitive changes.
+uint64_t GfxDrawCallCount();
+
+// Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top.
+void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
+                   uint32_t* pixels);

@@ -1,0 +1,102 @@
+#include "render/gfx_batch.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "render/gfx_program.h"
+
+namespace {
+
+struct Batch {
+  GfxVertex vertices[kBatchCapacity];
+  int32_t count;
+  GfxPrimitive primitive;
+  uint32_t texture;
+  GLuint program;
+  GLint targetSizeLocation;
+  GLuint vertexArray;
+  GLuint vertexBuffer;
+  uint64_t drawCalls;
+};
+
+Batch batch;
+
+GLenum GlPrimitive(GfxPrimitive primitive) {
+  return primitive == GfxPrimitive::Lines ? GL_LINES : GL_TRIANGLES;
+}
+
+void DescribeVertexLayout() {
+  const GLsizei stride = sizeof(GfxVertex);
+  glEnableVertexAttribArray(kAttributePosition);
+  glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(GfxVertex, x)));
+  glEnableVertexAttribArray(kAttributeTexCoord);
+  glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(GfxVertex, u)));
+  // The colour word's bytes lie in memory as B, G, R, A; the shader puts them in order.
+  glEnableVertexAttribArray(kAttributeColour);
+  glVertexAttribPointer(kAttributeColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(GfxVertex, colour)));
+}
+
+}  // namespace
+
+bool BatchInit() {
+  batch.count = 0;
+  batch.texture = 0;
+  batch.drawCalls = 0;
+  batch.program = BuildPrimitiveProgram();
+  if (batch.program == 0) return false;
+  glUseProgram(batch.program);
+  glUniform1i(glGetUniformLocation(batch.program, "image"), 0);
+  batch.targetSizeLocation = glGetUniformLocation(batch.program, "targetSize");
+  glGenVertexArrays(1, &batch.vertexArray);
+  glBindVertexArray(batch.vertexArray);
+  glGenBuffers(1, &batch.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, batch.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof batch.vertices, nullptr, GL_STREAM_DRAW);
+  DescribeVertexLayout();
+  return true;
+}
+
+void BatchShutdown() {
+  batch.count = 0;
+  if (batch.vertexBuffer != 0) glDeleteBuffers(1, &batch.vertexBuffer);
+  if (batch.vertexArray != 0) glDeleteVertexArrays(1, &batch.vertexArray);
+  if (batch.program != 0) glDeleteProgram(batch.program);
+  batch.vertexBuffer = 0;
+  batch.vertexArray = 0;
+  batch.program = 0;
+}
+
+void BatchAppend(GfxPrimitive primitive, uint32_t texture, const GfxVertex* vertices,
+                 int32_t count) {
+  if (batch.count > 0 && (primitive != batch.primitive || texture != batch.texture)) BatchFlush();
+  if (batch.count + count > kBatchCapacity) BatchFlush();
+  batch.primitive = primitive;
+  batch.texture = texture;
+  std::memcpy(batch.vertices + batch.count, vertices, sizeof(GfxVertex) * count);
+  batch.count += count;
+}
+
+void BatchFlush() {
+  if (batch.count == 0) return;
+  glBindTexture(GL_TEXTURE_2D, batch.texture);
+  // Orphan the buffer so the driver need not wait for the previous draw to finish.
+  glBufferData(GL_ARRAY_BUFFER, sizeof batch.vertices, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(GfxVertex) * batch.count, batch.vertices);
+  glDrawArrays(GlPrimitive(batch.primitive), 0, batch.count);
+  ++batch.drawCalls;
+  batch.count = 0;
+}
+
+void BatchSetTargetSize(int32_t width, int32_t height) {
+  BatchFlush();
+  glUniform2f(batch.targetSizeLocation, static_cast<float>(width), static_cast<float>(height));
+}
+
+uint64_t BatchDrawCalls() {
+  return batch.drawCalls;
+}

@@ -1,0 +1,80 @@
+#include "render/gfx.h"
+#include "render/gfx_batch.h"
+#include "render/gfx_device_internal.h"
+
+namespace {
+
+constexpr uint32_t kInnerGlowAlpha = 0x50;
+constexpr uint32_t kOuterGlowAlpha = 0x18;
+constexpr float kGlyphCellUV = 0.0625f;  // one cell of the 16 x 16 grid
+
+uint32_t WithAlpha(uint32_t colour, uint32_t alpha) {
+  return (colour & 0x00FFFFFF) | (alpha << 24);
+}
+
+struct Offset {
+  int32_t dx;
+  int32_t dy;
+};
+
+// Glow copies of every glyph, drawn in this order before the glyph itself.
+constexpr Offset kInnerGlow[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr Offset kOuterGlow[4] = {{-2, 0}, {0, 2}, {2, 0}, {0, -2}};
+
+}  // namespace
+
+void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour) {
+  // Through pixel centres, as the game's lines were drawn: whole coordinates would lie on
+  // pixel boundaries here, and which row or column they land in would be left to chance.
+  const GfxVertex line[2] = {{x0 + 0.5f, y0 + 0.5f, 0.0f, 0.0f, colour},
+                             {x1 + 0.5f, y1 + 0.5f, 0.0f, 0.0f, colour}};
+  BatchAppend(GfxPrimitive::Lines, TextureNameOrWhite(nullptr), line, 2);
+}
+
+void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,
+                 float uR, float vB) {
+  GfxDrawQuadUV(x0, y0, x1, y1, colour, texture, 0.0f, 0.0f, uR, vB);
+}
+
+void GfxDrawQuadUV(float x0, float y0, float x1, float y1, uint32_t colour,
+                   const GfxTexture* texture, float uL, float vT, float uR, float vB) {
+  // A fan of top-left, top-right, bottom-right, bottom-left, as two triangles; corners
+  // are not shifted, so texels map one to one onto pixels.
+  const GfxVertex topLeft = {x0, y0, uL, vT, colour};
+  const GfxVertex topRight = {x1, y0, uR, vT, colour};
+  const GfxVertex bottomRight = {x1, y1, uR, vB, colour};
+  const GfxVertex bottomLeft = {x0, y1, uL, vB, colour};
+  const GfxVertex triangles[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
+  BatchAppend(GfxPrimitive::Triangles, TextureNameOrWhite(texture), triangles, 6);
+}
+
+void GfxDrawGlyph(int32_t x, int32_t y, uint32_t colour, int32_t cell) {
+  float uL = static_cast<float>(cell & 15) / 16.0f;
+  float vT = static_cast<float>(cell / 16) / 16.0f;
+  float left = static_cast<float>(x);
+  float top = static_cast<float>(y);
+  GfxDrawQuadUV(left, top, left + kGlyphSize, top + kGlyphSize, colour, FontTexture, uL, vT,
+                uL + kGlyphCellUV, vT + kGlyphCellUV);
+}
+
+void GfxDrawText(int32_t x, int32_t y, uint32_t colour, const char* text) {
+  for (const char* ch = text; *ch != '\0'; ++ch, x += kGlyphSize) {
+    if (*ch == ' ') continue;
+    int32_t cell = static_cast<unsigned char>(*ch) - 32;
+    for (const Offset& o : kInnerGlow)
+      GfxDrawGlyph(x + o.dx, y + o.dy, WithAlpha(colour, kInnerGlowAlpha), cell);
+    for (const Offset& o : kOuterGlow)
+      GfxDrawGlyph(x + o.dx, y + o.dy, WithAlpha(colour, kOuterGlowAlpha), cell);
+    GfxDrawGlyph(x, y, colour, cell);
+  }
+}
+
+void GfxDrawBanner(uint32_t colour) {
+  if (BannerFont == nullptr) return;
+  const GfxTexture& image = BannerFont->texture;
+  // Centred both ways in the drawing area, as the banner's box is the whole of it.
+  float left = static_cast<float>((kBackBufferWidth - image.width) / 2);
+  float top = static_cast<float>((kBackBufferHeight - image.height) / 2);
+  GfxDrawQuadUV(left, top, left + image.width, top + image.height, colour, &image, 0.0f, 0.0f, 1.0f,
+                1.0f);
+}

@@ -1,0 +1,71 @@
+#include "render/gfx_program.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdio>
+
+namespace {
+
+// Rows of every target are kept with row 0 at the top, in memory as on the screen, so the
+// pixel y maps to clip y without a flip; sampling then uses v as given. The window gets
+// its flip when the back buffer is presented.
+const char* const kVertexSource = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 texCoord;
+layout(location = 2) in vec4 colourBgra;
+uniform vec2 targetSize;
+out vec2 uv;
+out vec4 colour;
+void main() {
+  gl_Position = vec4(position * 2.0 / targetSize - 1.0, 0.0, 1.0);
+  uv = texCoord;
+  colour = colourBgra.zyxw;
+}
+)";
+
+const char* const kFragmentSource = R"(#version 330 core
+in vec2 uv;
+in vec4 colour;
+uniform sampler2D image;
+out vec4 fragment;
+void main() {
+  fragment = texture(image, uv) * colour;
+}
+)";
+
+GLuint CompileShader(GLenum kind, const char* source) {
+  GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok == GL_TRUE) return shader;
+  char log[1024] = {};
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  std::fprintf(stderr, "shader does not compile: %s\n", log);
+  glDeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+uint32_t BuildPrimitiveProgram() {
+  GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexSource);
+  GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentSource);
+  GLuint program = 0;
+  if (vertex != 0 && fragment != 0) {
+    program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      glDeleteProgram(program);
+      program = 0;
+    }
+  }
+  if (vertex != 0) glDeleteShader(vertex);
+  if (fragment != 0) glDeleteShader(fragment);
+  return program;
+}

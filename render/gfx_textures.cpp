@@ -1,0 +1,77 @@
+#include "render/gfx_textures.h"
+
+#include <epoxy/gl.h>
+
+namespace {
+
+bool AttachAndClear(GfxSurface* surface, int32_t width, int32_t height, uint32_t colour) {
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    // GL leaves new storage undefined; the game expects it clean.
+    glViewport(0, 0, width, height);
+    glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
+                 (colour & 0xFF) / 255.0f, (colour >> 24) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  surface->width = width;
+  surface->height = height;
+  return complete;
+}
+
+}  // namespace
+
+bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, const uint32_t* pixels,
+                        int32_t rowPixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+               pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  texture->name = name;
+  texture->width = width;
+  texture->height = height;
+  return name != 0 && glGetError() == GL_NO_ERROR;
+}
+
+bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {
+  if (!CreateImageTexture(texture, width, height, nullptr, 0)) return false;
+  glGenFramebuffers(1, &surface->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+  return AttachAndClear(surface, width, height, 0x00000000);
+}
+
+bool CreateRenderbufferSurface(GfxSurface* surface, uint32_t* renderbuffer, int32_t width,
+                               int32_t height) {
+  glGenRenderbuffers(1, renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, *renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glGenFramebuffers(1, &surface->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, *renderbuffer);
+  return AttachAndClear(surface, width, height, 0xFF000000);
+}
+
+void DestroyTexture(GfxTexture* texture) {
+  if (texture->name != 0) glDeleteTextures(1, &texture->name);
+  *texture = GfxTexture{};
+}
+
+void DestroySurface(GfxSurface* surface) {
+  if (surface->framebuffer != 0) glDeleteFramebuffers(1, &surface->framebuffer);
+  *surface = GfxSurface{};
+}
+
+void DestroyRenderbuffer(uint32_t* renderbuffer) {
+  if (*renderbuffer != 0) glDeleteRenderbuffers(1, renderbuffer);
+  *renderbuffer = 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/shell_state.h"
+
+// The whole screen of one frame, drawn after the frame's simulation.
+
+// Scrolls the history strip down one row and draws this frame's row: one mark per panel
+// under the middle half of the panel, at one eighth scale. Brightens marks that are still
+// fading in. Not called while paused.
+void UpdateHistory(ShellState* shell);
+
+// The history strip, the panels' backgrounds, every live vessel, the title before the
+// game starts, the score line (red once a game is over) and the pause banner.
+void ComposeScreen(const ShellState* shell);
+
+// The line under the title: exactly 16 characters, centred like the title.
+extern const char kCreditLine[17];

@@ -1,0 +1,73 @@
+#include "render/tga_image.h"
+
+#include <cstdio>
+
+namespace {
+
+uint16_t ReadLittle16(const uint8_t* bytes) {
+  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+void WriteLittle16(uint8_t* bytes, int32_t value) {
+  bytes[0] = static_cast<uint8_t>(value & 0xFF);
+  bytes[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+
+size_t BytesPerPixel(uint8_t bits) {
+  return (bits + 7u) / 8u;
+}
+
+}  // namespace
+
+bool ParseTgaHeader(const uint8_t* bytes, size_t size, TgaHeader* header) {
+  if (size < kTgaHeaderSize) return false;
+  header->idLength = bytes[0];
+  header->colourMapType = bytes[1];
+  header->imageType = bytes[2];
+  header->colourMapLength = ReadLittle16(bytes + 5);
+  header->colourMapEntryBits = bytes[7];
+  header->width = ReadLittle16(bytes + 12);
+  header->height = ReadLittle16(bytes + 14);
+  header->pixelBits = bytes[16];
+  header->descriptor = bytes[17];
+  return true;
+}
+
+bool IsCompleteUncompressedTga(const uint8_t* bytes, size_t size) {
+  TgaHeader header;
+  if (!ParseTgaHeader(bytes, size, &header)) return false;
+  if (header.colourMapType != 0) return false;
+  if (header.imageType == 2) {
+    if (header.pixelBits != 15 && header.pixelBits != 16 && header.pixelBits != 24 &&
+        header.pixelBits != 32)
+      return false;
+  } else if (header.imageType == 3) {
+    if (header.pixelBits != 8) return false;
+  } else {
+    return false;
+  }
+  if (header.width == 0 || header.height == 0) return false;
+  if (header.width > kTgaMaxSide || header.height > kTgaMaxSide) return false;
+  size_t pixelBytes = size_t{header.width} * header.height * BytesPerPixel(header.pixelBits);
+  return size >= kTgaHeaderSize + header.idLength + pixelBytes;
+}
+
+bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0 || width > kTgaMaxSide || height > kTgaMaxSide) return false;
+  uint8_t header[kTgaHeaderSize] = {};
+  header[2] = 2;
+  WriteLittle16(header + 12, width);
+  WriteLittle16(header + 14, height);
+  header[16] = 32;
+  header[17] = 0x28;  // 8 alpha bits, rows stored from the top
+  std::FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
+  for (int32_t i = 0; ok && i < width * height; ++i) {
+    uint32_t p = pixels[i];
+    uint8_t bgra[4] = {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8),
+                       static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 24)};
+    ok = std::fwrite(bgra, 1, 4, file) == 4;
+  }
+  return std::fclose(file) == 0 && ok;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The Truevision TGA files the game reads and its font maker writes.
+
+constexpr size_t kTgaHeaderSize = 18;
+constexpr int32_t kTgaMaxSide = 4096;  // larger images are refused, not allocated
+
+struct TgaHeader {
+  uint8_t idLength;
+  uint8_t colourMapType;
+  uint8_t imageType;  // 2 = uncompressed true colour, 3 = uncompressed grey
+  uint16_t colourMapLength;
+  uint8_t colourMapEntryBits;
+  uint16_t width;
+  uint16_t height;
+  uint8_t pixelBits;
+  uint8_t descriptor;  // bits 0-3 alpha bits, bit 5 top-left origin
+};
+
+bool ParseTgaHeader(const uint8_t* bytes, size_t size, TgaHeader* header);
+
+// True when the bytes hold a whole uncompressed TGA of sensible size: such a file can be
+// handed to the image decoder without it reading past the end or allocating absurdly.
+bool IsCompleteUncompressedTga(const uint8_t* bytes, size_t size);
+
+// Writes 0xAARRGGBB pixels (row 0 at the top) as an uncompressed 32-bit TGA with its origin
+// at the top left.
+bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32_t height);

@@ -1,0 +1,108 @@
+#include "render/vessel_renderer.h"
+
+#include <cstdio>
+
+#include "render/gfx.h"
+
+namespace {
+
+constexpr uint32_t kPieceColour = 0xFFFFFF00;
+constexpr uint32_t kTargetColour = 0xFFFF0000;
+constexpr uint32_t kOtherColour = 0xFFFFFFFF;
+constexpr uint32_t kInnerGlowAlpha = 0x60;
+constexpr uint32_t kOuterGlowAlpha = 0x30;
+constexpr uint32_t kScoreColour = 0xFFFFFFFF;
+constexpr uint32_t kGameOverScoreColour = 0xFFFF0000;
+
+uint32_t WithAlpha(uint32_t colour, uint32_t alpha) {
+  return (colour & 0x00FFFFFF) | (alpha << 24);
+}
+
+uint32_t BaseColour(uint32_t kind) {
+  if (kind & KindPlayer) return kPieceColour;
+  if (kind & KindTarget) return kTargetColour;
+  return kOtherColour;
+}
+
+// A hit rock fades from about 70 % opacity toward nothing as its clock runs out.
+uint32_t RockColour(const Rock& rock, uint32_t kind) {
+  uint32_t colour = BaseColour(kind);
+  if (rock.fade > 0.0f) {
+    int32_t alpha = 191 - static_cast<int32_t>(rock.fade * 191.0f / rock.fadeLength);
+    colour = WithAlpha(colour, static_cast<uint32_t>(alpha) & 0xFF);
+  }
+  return colour;
+}
+
+struct Shift {
+  float dx;
+  float dy;
+  uint32_t alpha;
+};
+
+constexpr Shift kGlow[8] = {{1, 0, kInnerGlowAlpha},  {-1, 0, kInnerGlowAlpha},
+                            {0, -1, kInnerGlowAlpha}, {0, 1, kInnerGlowAlpha},
+                            {2, 0, kOuterGlowAlpha},  {-2, 0, kOuterGlowAlpha},
+                            {0, -2, kOuterGlowAlpha}, {0, 2, kOuterGlowAlpha}};
+
+void DrawGlowingSegment(Vec2 a, Vec2 b, uint32_t colour) {
+  for (const Shift& s : kGlow)
+    GfxDrawLine(a.x + s.dx, a.y + s.dy, b.x + s.dx, b.y + s.dy, WithAlpha(colour, s.alpha));
+  GfxDrawLine(a.x, a.y, b.x, b.y, colour);
+}
+
+Vec2 ToCanvas(Vec2 world, float scale) {
+  return Vec2{world.x * scale, world.y * scale};
+}
+
+// One closed outline per area; an area's byte is the running vertex count at its end.
+void DrawRockOutline(const RockBase& base, const Rock& rock, uint32_t colour, float scale) {
+  if (rock.areaStart < 0 || rock.vertexWStart < 0) return;
+  const Vec2* world = base.vertexW + rock.vertexWStart;
+  int32_t areaBegin = 0;
+  for (int32_t k = rock.areaStart; k < kPoolSize && base.areaVertex[k] != 0; ++k) {
+    int32_t areaEnd = base.areaVertex[k];
+    if (areaEnd <= areaBegin || rock.vertexWStart + areaEnd > kPoolSize) return;
+    Vec2 previous = ToCanvas(world[areaEnd - 1], scale);
+    for (int32_t j = areaBegin; j < areaEnd; ++j) {
+      Vec2 current = ToCanvas(world[j], scale);
+      DrawGlowingSegment(current, previous, colour);
+      previous = current;
+    }
+    areaBegin = areaEnd;
+  }
+}
+
+void DrawOutlines(const GameVessel* vessel, int32_t size) {
+  const float scale = static_cast<float>(size) / 192.0f;
+  for (int32_t i = 1; i < kMaxRocks; ++i) {  // rock 0, the wall, is never drawn
+    const Rock& rock = vessel->rock[i];
+    if (rock.state == kStateFree) continue;
+    DrawRockOutline(*vessel, rock, RockColour(rock, vessel->tag[i].kind), scale);
+  }
+}
+
+void DrawScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%6d", vessel->score);
+  uint32_t colour = vessel->gameOver ? kGameOverScoreColour : kScoreColour;
+  GfxDrawText(x + size - 96, y - 20, colour, text);
+}
+
+}  // namespace
+
+void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
+  GfxSetRenderTarget(VesselCanvasSurface);
+  GfxClear(0xFF000000);
+  GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
+  DrawOutlines(vessel, size);
+  // Added onto the screen: black adds nothing, so overlapping panels and the background
+  // shine through.
+  GfxSetBlend(GfxBlend::One, GfxBlend::One);
+  GfxSetRenderTarget(BackBufferSurface);
+  const float shown = static_cast<float>(size) / static_cast<float>(kTargetTextureSize);
+  GfxDrawQuad(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + size),
+              static_cast<float>(y + size), 0xFFFFFFFF, VesselCanvas, shown, shown);
+  GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
+  if (vessel->frame >= 0) DrawScore(vessel, x, y, size);
+}
