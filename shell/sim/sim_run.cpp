@@ -71,9 +71,13 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
       break;
     }
   }
-  FlushTrace(&trace);
+  bool written = FlushTrace(&trace);
   if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, shell);
-  std::fflush(out);
+  written = std::fflush(out) == 0 && !std::ferror(out) && written;
   DestroyVesselSlots();
+  if (!written) {
+    std::fputs("tolvarenk-sim: cannot write the output\n", err);
+    if (exitCode == 0) exitCode = 1;
+  }
   return exitCode;
 }

@@ -75,7 +75,7 @@ void TraceVessel(TraceWriter* writer, const GameVessel& vessel) {
 }  // namespace
 
 void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity) {
-  *writer = TraceWriter{out, buffer, capacity, 0};
+  *writer = TraceWriter{out, buffer, capacity, 0, false};
 }
 
 void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame) {
@@ -103,5 +103,6 @@ void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame) {
 bool FlushTrace(TraceWriter* writer) {
   const size_t pending = writer->used;
   writer->used = 0;
-  return std::fwrite(writer->buffer, 1, pending, writer->out) == pending;
+  if (std::fwrite(writer->buffer, 1, pending, writer->out) != pending) writer->failed = true;
+  return !writer->failed;
 }

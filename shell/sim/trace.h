@@ -14,6 +14,7 @@ struct TraceWriter {
   char* buffer;
   size_t capacity;
   size_t used;
+  bool failed;  // a write to out went wrong; later writes are still attempted
 };
 
 // buffer must hold at least kTraceMinBuffer bytes; it is flushed whenever it runs short.
@@ -24,5 +25,5 @@ void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity);
 // {"f":F,"count":..,"sum":..,"over":..,"paused":..,"step":..,"width":..,"px":[..],"v":[..]}
 void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame);
 
-// Writes out what the buffer holds; returns false if the stream reported an error.
+// Writes out what the buffer holds; returns false if any write so far went wrong.
 bool FlushTrace(TraceWriter* writer);

@@ -1,0 +1,142 @@
+#include "shell/sim/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Parsed {
+  bool ok;
+  std::vector<ScriptEvent> events;
+  std::string error;
+};
+
+Parsed Parse(const std::string& text, size_t capacity = 64) {
+  std::vector<ScriptEvent> storage(capacity);
+  Script script{storage.data(), capacity, 0};
+  char error[256];
+  Parsed parsed;
+  parsed.ok = ParseScript(text.data(), text.size(), "play.script", &script, error, sizeof error);
+  parsed.events.assign(storage.begin(), storage.begin() + script.count);
+  parsed.error = error;
+  return parsed;
+}
+
+TEST(ParseScript, ReadsEveryEventKindAndSkipsBlankAndCommentLines) {
+  const Parsed parsed = Parse(
+      "# a comment\n"
+      "\n"
+      "0 left 10 20\n"
+      "   \t\n"
+      "  # an indented comment\n"
+      "5\tright -3 65535\r\n"
+      "5 key 32\n"
+      "900 wheel -120");  // no line end on the last line
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  ASSERT_EQ(parsed.events.size(), 4u);
+  const ScriptEvent expected[] = {{0, ScriptEventKind::Left, 10, 20},
+                                  {5, ScriptEventKind::Right, -3, 65535},
+                                  {5, ScriptEventKind::Key, 32, 0},
+                                  {900, ScriptEventKind::Wheel, -120, 0}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(parsed.events[i].frame, expected[i].frame) << i;
+    EXPECT_EQ(parsed.events[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(parsed.events[i].a, expected[i].a) << i;
+    EXPECT_EQ(parsed.events[i].b, expected[i].b) << i;
+  }
+  EXPECT_EQ(parsed.error, "");
+}
+
+TEST(ParseScript, EmptyTextIsAnEmptyScript) {
+  const Parsed parsed = Parse("");
+  EXPECT_TRUE(parsed.ok);
+  EXPECT_TRUE(parsed.events.empty());
+}
+
+TEST(ParseScript, AcceptsTheLimitsOfEveryNumber) {
+  const Parsed parsed = Parse(
+      "0 left -32768 65535\n"
+      "0 key 1\n"
+      "0 key 255\n"
+      "0 wheel -32768\n"
+      "2147483647 wheel 32767\n");
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  ASSERT_EQ(parsed.events.size(), 5u);
+  EXPECT_EQ(parsed.events[0].a, -32768);
+  EXPECT_EQ(parsed.events[4].frame, 2147483647);
+}
+
+struct ErrorCase {
+  std::string text;
+  std::string message;  // the whole error line
+};
+
+class ScriptErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ScriptErrors, NameTheFileTheLineAndTheFault) {
+  const Parsed parsed = Parse(GetParam().text);
+  EXPECT_FALSE(parsed.ok);
+  EXPECT_EQ(parsed.error, GetParam().message);
+}
+
+const ErrorCase kErrorCases[] = {
+    {"x left 1 2", "play.script:1: expected a frame number from 0 to 2147483647, not 'x'"},
+    {"-1 left 1 2", "play.script:1: expected a frame number from 0 to 2147483647, not '-1'"},
+    {"2147483648 key 32",
+     "play.script:1: expected a frame number from 0 to 2147483647, not '2147483648'"},
+    {"0 key 32\n\n3", "play.script:3: frame 3 has no event"},
+    {"0 jump 1 2", "play.script:1: unknown event 'jump' (expected left, right, key or wheel)"},
+    {"0 LEFT 1 2", "play.script:1: unknown event 'LEFT' (expected left, right, key or wheel)"},
+    {"0 left 1", "play.script:1: left takes 2 numbers"},
+    {"0 right 1 2 3", "play.script:1: right takes 2 numbers"},
+    {"0 left 1 2 3 4 5", "play.script:1: left takes 2 numbers"},
+    {"0 key", "play.script:1: key takes 1 number"},
+    {"0 wheel 120 120", "play.script:1: wheel takes 1 number"},
+    {"0 left 1.5 2", "play.script:1: X must be a whole number from -32768 to 65535, not '1.5'"},
+    {"0 left 1 65536", "play.script:1: Y must be a whole number from -32768 to 65535, not '65536'"},
+    {"0 left -32769 0",
+     "play.script:1: X must be a whole number from -32768 to 65535, not '-32769'"},
+    {"0 key 0", "play.script:1: the key code must be a whole number from 1 to 255, not '0'"},
+    {"0 key -5", "play.script:1: the key code must be a whole number from 1 to 255, not '-5'"},
+    {"0 key 256", "play.script:1: the key code must be a whole number from 1 to 255, not '256'"},
+    {"0 wheel --1",
+     "play.script:1: the wheel amount must be a whole number from -32768 to 32767, not '--1'"},
+    {"0 wheel -",
+     "play.script:1: the wheel amount must be a whole number from -32768 to 32767, not '-'"},
+    {"0 wheel " + std::string(30, '9'),
+     "play.script:1: the wheel amount must be a whole number from -32768 to 32767, not '" +
+         std::string(24, '9') + "...'"},
+    {std::string("0 key 3\0", 8),
+     "play.script:1: the key code must be a whole number from 1 to 255, not '3?'"},
+    {"5 key 32\n7 key 32\n3 key 32",
+     "play.script:3: frame 3 comes after frame 7: events must be in frame order"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors, ::testing::ValuesIn(kErrorCases));
+
+TEST(ParseScript, RefusesMoreEventsThanTheStorageHolds) {
+  const Parsed parsed = Parse("0 key 32\n# skipped\n1 key 32\n2 key 32\n", 2);
+  EXPECT_FALSE(parsed.ok);
+  EXPECT_EQ(parsed.error, "play.script:4: too many events (at most 2)");
+  EXPECT_EQ(parsed.events.size(), 2u);
+}
+
+TEST(ParseScript, RefusesAnOversizeScriptBeforeReadingIt) {
+  const std::string text(kMaxScriptBytes + 1, '\n');
+  const Parsed parsed = Parse(text);
+  EXPECT_FALSE(parsed.ok);
+  EXPECT_EQ(parsed.error, "play.script: script too large (4194305 bytes, at most 4194304)");
+}
+
+TEST(ParseScript, TruncatesTheMessageToTheCallersBuffer) {
+  const std::string text = "0 jump 1 2";
+  ScriptEvent storage[1];
+  Script script{storage, 1, 0};
+  char error[12];
+  EXPECT_FALSE(ParseScript(text.data(), text.size(), "play.script", &script, error, sizeof error));
+  EXPECT_EQ(std::string(error), "play.script");
+}
+
+}  // namespace

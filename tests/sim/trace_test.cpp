@@ -1,0 +1,117 @@
+#include "shell/sim/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/vessel.h"
+
+namespace {
+
+// Two vessels' worth of hand-set state, enough to pin down every field of a trace line.
+class Trace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shell.vessels = slots;
+    shell.vesselCount = 2;
+    shell.scoreSum = 12;
+    shell.gameOverLatch = true;
+    shell.paused = false;
+    shell.transitionStep = 3;
+    shell.panelWidth = 506.4f;
+    shell.panelX[0] = 4.0f;
+    shell.panelX[1] = 1.0f / 3.0f;
+    GameVessel& v = slots[0];
+    v.frame = 40;
+    v.score = 5;
+    v.gameOver = 1;
+    v.spawnWait = -2;
+    v.random.pos = 32767;
+    v.playerIndex = 2;
+    v.nAreaVertex = 6;
+    v.nVertex = 15;
+    v.nVertexW = 19;
+    for (int i = 0; i < kMaxRocks; ++i) v.rock[i].state = kStateFree;
+    Rock& shot = v.rock[7];
+    shot = Rock{};
+    shot.state = kStateInPlay;
+    shot.index = 7;
+    shot.x = 96.0f;
+    shot.y = 0.1f;
+    shot.angle = -3.14159274f;
+    shot.vx = 1e-10f;
+    shot.vy = -0.0f;
+    shot.vAngle = 123456789.0f;
+    shot.fade = 2.0f;
+    v.tag[7].kind = KindShot;
+    Rock& wall = v.rock[0];
+    wall = Rock{};
+    wall.state = kStateInPlay;
+    v.tag[0].kind = 0;
+    for (int i = 0; i < kMaxRocks; ++i) slots[1].rock[i].state = kStateFree;
+  }
+
+  std::string Traced(size_t bufferSize) {
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    std::vector<char> buffer(bufferSize);
+    TraceWriter writer;
+    BeginTrace(&writer, out, buffer.data(), buffer.size());
+    TraceFrame(&writer, &shell, 9);
+    TraceFrame(&writer, &shell, 10);
+    EXPECT_TRUE(FlushTrace(&writer));
+    std::fclose(out);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+  }
+
+  static GameVessel slots[2];
+  ShellState shell{};
+};
+
+GameVessel Trace::slots[2];
+
+TEST_F(Trace, WritesOneCompactLinePerFrameWithRoundTripFloats) {
+  const std::string line =
+      "{\"f\":9,\"count\":2,\"sum\":12,\"over\":1,\"paused\":0,\"step\":3,\"width\":506.399994,"
+      "\"px\":[4,0.333333343],\"v\":["
+      "{\"frame\":40,\"score\":5,\"gameOver\":1,\"spawnWait\":-2,\"pos\":32767,\"player\":2,"
+      "\"pools\":[6,15,19],\"rocks\":[[0,0,0,0,0,0,0,0,0],"
+      "[7,4,96,0.100000001,-3.14159274,1.00000001e-10,-0,123456792,2]]},"
+      "{\"frame\":0,\"score\":0,\"gameOver\":0,\"spawnWait\":0,\"pos\":0,\"player\":0,"
+      "\"pools\":[0,0,0],\"rocks\":[]}]}\n";
+  std::string second = line;
+  second.replace(0, 6, "{\"f\":10");
+  EXPECT_EQ(Traced(size_t{1} << 16), line + second);
+}
+
+TEST_F(Trace, SmallBufferWritesTheSameBytes) {
+  // Many rocks in play, so the line is several times the smallest buffer.
+  for (int i = 8; i < kMaxRocks; ++i) {
+    slots[1].rock[i] = slots[0].rock[7];
+    slots[1].rock[i].index = i;
+    slots[1].rock[i].x = static_cast<float>(i) / 7.0f;
+  }
+  const std::string expected = Traced(size_t{1} << 20);
+  ASSERT_GT(expected.size(), 4 * kTraceMinBuffer);
+  EXPECT_EQ(Traced(kTraceMinBuffer), expected);
+}
+
+TEST_F(Trace, FlushReportsAFailedStream) {
+  FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::setvbuf(full, nullptr, _IONBF, 0);
+  char buffer[kTraceMinBuffer];
+  TraceWriter writer;
+  BeginTrace(&writer, full, buffer, sizeof buffer);
+  TraceFrame(&writer, &shell, 0);
+  EXPECT_FALSE(FlushTrace(&writer));
+  std::fclose(full);
+}
+
+}  // namespace
