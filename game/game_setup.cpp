@@ -13,8 +13,8 @@ constexpr float kMargin = 2.0f;
 constexpr float kPlayerSize = 6.0f;
 constexpr int kPairCapacity = 64;
 
-constexpr Vec2 kWallOutline[] = {{-144.0f, -144.0f}, {-144.0f, 144.0f}, {144.0f, 144.0f},
-                                 {144.0f, -144.0f}};
+constexpr Vec2 kWallOutline[] = {
+    {-144.0f, -144.0f}, {-144.0f, 144.0f}, {144.0f, 144.0f}, {144.0f, -144.0f}};
 constexpr Vec2 kFenceOutline[] = {{-56.0f, -76.0f}, {-76.0f, -56.0f}, {-76.0f, 56.0f},
                                   {-56.0f, 76.0f},  {56.0f, 76.0f},   {76.0f, 56.0f},
                                   {76.0f, -56.0f},  {56.0f, -76.0f}};
@@ -26,8 +26,8 @@ void DiscardAllRocks(RockBase* base) {
 }
 
 void CreateContainer(RockBase* base, const Vec2* outline, int count, uint32_t category) {
-  CreateRock(base, kStateInPlay, kStaticInverted, 0.0f, 0.0f, 96.0f, 96.0f, 0.0f, 1.0f, 1.0f,
-             count, outline, kMargin, kPlaceAnywhere, category, 0);
+  CreateRock(base, kStateInPlay, kStaticInverted, 0.0f, 0.0f, 96.0f, 96.0f, 0.0f, 1.0f, 1.0f, count,
+             outline, kMargin, kPlaceAnywhere, category, 0);
 }
 
 // The piece: a triangle with its nose along the heading, at one of 256 headings strictly
@@ -39,8 +39,9 @@ void CreatePlayer(GameVessel* vessel) {
     triangle[j] = Vec2{std::cos(turn) * 1.5f, -std::sin(turn) * 1.0f};
   }
   const float heading = (static_cast<float>(Next(&vessel->random, 256)) + 0.5f) * kPi / 128.0f;
-  const int index = CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, 96.0f, 128.0f, heading,
-                               kPlayerSize, kPlayerSize, 3, triangle, kMargin, kPlaceAnywhere, 0, 0);
+  const int index =
+      CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, 96.0f, 128.0f, heading, kPlayerSize,
+                 kPlayerSize, 3, triangle, kMargin, kPlaceAnywhere, 0, 0);
   if (index < 0) {
     return;
   }

@@ -47,7 +47,9 @@ void LogRecordSizes() {
   DebugPrint("wire size : %d * %d = %d(bytes)\n", wireBytes, kWires, wireBytes * kWires);
 }
 
-bool IsBorder(int index) { return index < kBorderDepth || index >= kFieldSize - kBorderDepth; }
+bool IsBorder(int index) {
+  return index < kBorderDepth || index >= kFieldSize - kBorderDepth;
+}
 
 // The grid is open ground inside a border two cells deep.
 void FillGrainTable(GrainTable* table) {

@@ -40,8 +40,7 @@ int FirstFreeSlot(const RockBase* base) {
   return kAddRockNoSlot;
 }
 
-void PrepareSlot(RockBase* base, Rock* rock, int index, uint32_t category,
-                 uint32_t ignoreMask) {
+void PrepareSlot(RockBase* base, Rock* rock, int index, uint32_t category, uint32_t ignoreMask) {
   rock->vertexStart = static_cast<int16_t>(base->nVertex);
   rock->vertexWStart = static_cast<int16_t>(base->nVertexW);
   rock->vx = 0.0f;
@@ -151,9 +150,8 @@ int AddRock(RockBase* base, uint8_t state, uint32_t flags, float mass, float ine
 
   Rock* rock = &base->rock[index];
   PrepareSlot(base, rock, index, category, ignoreMask);
-  const RockRequest request{state, flags, mass,   inertia, x,      y,
-                            angle, scaleX, scaleY, count,  points, margin,
-                            placementMode};
+  const RockRequest request{state, flags,  mass,   inertia,      x, y, angle, scaleX, scaleY,
+                            count, points, margin, placementMode};
   if (!BuildShape(base, rock, request)) {
     ClearRockSlot(rock);
     return kAddRockOverlaps;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kDebugBufferSize = 4096;
 
-void WriteToStandardError(const char* text, void*) { std::fputs(text, stderr); }
+void WriteToStandardError(const char* text, void*) {
+  std::fputs(text, stderr);
+}
 
 DebugSink sink = WriteToStandardError;
 void* sinkContext = nullptr;

@@ -14,8 +14,8 @@ bool SameVertexBytes(const RockBase* base, const Rock* a, const Rock* b) {
 }
 
 bool SameAreaBytes(const RockBase* base, const Rock* a, const Rock* b) {
-  return std::memcmp(base->areaVertex + a->areaStart, base->areaVertex + b->areaStart,
-                     a->nArea) == 0;
+  return std::memcmp(base->areaVertex + a->areaStart, base->areaVertex + b->areaStart, a->nArea) ==
+         0;
 }
 
 }  // namespace

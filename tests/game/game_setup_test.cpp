@@ -95,8 +95,8 @@ TEST_F(InitGameTest, RestartRemovesEveryRockAndKeepsTheRandomSequence) {
   InitGame(vessel.get(), 0);
   const std::vector<Vec2> hexagon = RegularPolygon(6);
   for (int i = 0; i < 5; ++i) {
-    ASSERT_GE(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 30.0f + 20.0f * i, 30.0f,
-                         0.0f, 5.0f, 5.0f, 6, hexagon.data(), 2.0f, kPlaceAnywhere, 2, 4),
+    ASSERT_GE(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 30.0f + 20.0f * i, 30.0f, 0.0f,
+                         5.0f, 5.0f, 6, hexagon.data(), 2.0f, kPlaceAnywhere, 2, 4),
               0);
   }
   vessel->gameOver = 1;
@@ -143,8 +143,8 @@ TEST_F(CreateRockTest, NewRockGetsACleanLinkedTag) {
   vessel->tag[3].kind = KindTarget | KindShot;
   vessel->tag[3].rock = nullptr;
   const std::vector<Vec2> square = RegularPolygon(4);
-  const int index = CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 40.0f, 40.0f, 0.0f,
-                               10.0f, 10.0f, 4, square.data(), 2.0f, kPlaceFree, 2, 4);
+  const int index = CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 40.0f, 40.0f, 0.0f, 10.0f,
+                               10.0f, 4, square.data(), 2.0f, kPlaceFree, 2, 4);
   ASSERT_EQ(index, 3);
   EXPECT_EQ(vessel->tag[3].kind, 0u);
   EXPECT_EQ(vessel->tag[3].rock, &vessel->rock[3]);
@@ -159,8 +159,7 @@ struct RefusalCase {
   int result;
 };
 
-class CreateRockRefusalTest : public VesselTest, public testing::WithParamInterface<RefusalCase> {
-};
+class CreateRockRefusalTest : public VesselTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CreateRockRefusalTest, RefusedRockLeavesTheTagAlone) {
   VesselPtr vessel = MakeVessel();
@@ -191,12 +190,12 @@ TEST_F(CreateRockTest, NoFreeSlotIsPassedOn) {
   InitGame(vessel.get(), 0);
   const std::vector<Vec2> triangle = RegularPolygon(3);
   for (int i = 3; i < kMaxRocks; ++i) {
-    ASSERT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 50.0f, 50.0f, 0.0f, 1.0f,
-                         1.0f, 3, triangle.data(), 2.0f, kPlaceAnywhere, 8, 5),
+    ASSERT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 50.0f, 50.0f, 0.0f, 1.0f, 1.0f,
+                         3, triangle.data(), 2.0f, kPlaceAnywhere, 8, 5),
               i);
   }
-  EXPECT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 50.0f, 50.0f, 0.0f, 1.0f, 1.0f,
-                       3, triangle.data(), 2.0f, kPlaceAnywhere, 8, 5),
+  EXPECT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 50.0f, 50.0f, 0.0f, 1.0f, 1.0f, 3,
+                       triangle.data(), 2.0f, kPlaceAnywhere, 8, 5),
             kAddRockNoSlot);
 }
 

@@ -9,8 +9,8 @@ namespace {
 using AddRockTest = ShapeTest;
 
 TEST_F(AddRockTest, FirstRockTakesSlotZeroWithTheCreationDefaults) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 3.0f, 5.0f, 10.0f, 20.0f, 0.5f, 1.0f,
-                            1.0f, 4, kSquare.data(), 2.0f, kPlaceAnywhere, 6, 9);
+  const int index = AddRock(base.get(), kStateInPlay, 0, 3.0f, 5.0f, 10.0f, 20.0f, 0.5f, 1.0f, 1.0f,
+                            4, kSquare.data(), 2.0f, kPlaceAnywhere, 6, 9);
   ASSERT_EQ(index, 0);
   const Rock& rock = RockAt(0);
   EXPECT_EQ(rock.state, kStateInPlay);
@@ -76,17 +76,16 @@ TEST_P(LockFlagsTest, LockedRocksGetTheLargestFloatAsMassOrInertia) {
   EXPECT_EQ(RockAt(index).inertia, GetParam().inertia);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, LockFlagsTest,
-                         testing::Values(LockCase{0, 3.0f, 5.0f}, LockCase{kLockX, 3.0f, 5.0f},
-                                         LockCase{kLockY, 3.0f, 5.0f},
-                                         LockCase{kLockX | kLockY, FLT_MAX, 5.0f},
-                                         LockCase{kLockRotation, 3.0f, FLT_MAX},
-                                         LockCase{kLockX | kLockY | kLockRotation | kInverted,
-                                                  FLT_MAX, FLT_MAX}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, LockFlagsTest,
+    testing::Values(LockCase{0, 3.0f, 5.0f}, LockCase{kLockX, 3.0f, 5.0f},
+                    LockCase{kLockY, 3.0f, 5.0f}, LockCase{kLockX | kLockY, FLT_MAX, 5.0f},
+                    LockCase{kLockRotation, 3.0f, FLT_MAX},
+                    LockCase{kLockX | kLockY | kLockRotation | kInverted, FLT_MAX, FLT_MAX}));
 
 TEST_F(AddRockTest, OutlineIsScaledPerAxisIntoTheBodySpacePool) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2.0f,
-                            3.0f, 3, kTriangle.data(), 0.0f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2.0f, 3.0f,
+                            3, kTriangle.data(), 0.0f, kPlaceAnywhere, 0, 0);
   ASSERT_EQ(index, 0);
   const Vec2* vertex = base->vertex + RockAt(0).vertexStart;
   for (int i = 0; i < 3; ++i) {

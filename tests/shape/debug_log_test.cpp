@@ -6,7 +6,9 @@
 
 namespace {
 
-void Append(const char* text, void* context) { static_cast<std::string*>(context)->append(text); }
+void Append(const char* text, void* context) {
+  static_cast<std::string*>(context)->append(text);
+}
 
 class DebugLogTest : public testing::Test {
  protected:

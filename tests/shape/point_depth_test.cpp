@@ -31,13 +31,13 @@ TEST_P(SquarePointTest, DepthIsTheSmallestEdgeValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, SquarePointTest,
-    testing::Values(PointCase{9.5f, 10.0f, 0.5f, 0, 4},      // nearest the left edge
-                    PointCase{10.0f, 10.75f, 0.25f, 1, 4},   // nearest the bottom edge
-                    PointCase{10.0f, 10.0f, 1.0f, 0, 4},     // all equal: the first edge wins
-                    PointCase{10.5f, 9.5f, 0.5f, 2, 4},      // right and top tie: right first
-                    PointCase{11.0f, 10.0f, 0.0f, -1, 4},    // on the right edge's line
-                    PointCase{13.0f, 10.0f, -2.0f, -1, 4},   // 2 outside the right edge
-                    PointCase{15.0f, 10.0f, -4.0f, -1, 3},   // right edge no longer near
+    testing::Values(PointCase{9.5f, 10.0f, 0.5f, 0, 4},       // nearest the left edge
+                    PointCase{10.0f, 10.75f, 0.25f, 1, 4},    // nearest the bottom edge
+                    PointCase{10.0f, 10.0f, 1.0f, 0, 4},      // all equal: the first edge wins
+                    PointCase{10.5f, 9.5f, 0.5f, 2, 4},       // right and top tie: right first
+                    PointCase{11.0f, 10.0f, 0.0f, -1, 4},     // on the right edge's line
+                    PointCase{13.0f, 10.0f, -2.0f, -1, 4},    // 2 outside the right edge
+                    PointCase{15.0f, 10.0f, -4.0f, -1, 3},    // right edge no longer near
                     PointCase{14.5f, 14.5f, -3.5f, -1, 2}));  // off a corner
 
 // Far beyond the triangle's nose only its back edge has the point on its inner side.
@@ -59,15 +59,15 @@ TEST_F(PointDepthTest, NearCountRunsOnAndDropsToZeroBelowTwo) {
 }
 
 TEST_F(PointDepthTest, RotatedRockIsMeasuredInItsBodySpace) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 10.0f, 10.0f, 0.7f, 4.0f,
-                            1.0f, 4, kSquare.data(), 0.0f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 10.0f, 10.0f, 0.7f, 4.0f, 1.0f,
+                            4, kSquare.data(), 0.0f, kPlaceAnywhere, 0, 0);
   ASSERT_EQ(index, 0);
   // 3 units along the rotated long axis lies inside, 1 from the end; 3 across does not.
   const float c = RockAt(0).cosAngle;
   const float s = RockAt(0).sinAngle;
   int nearCount = 0;
-  EXPECT_NEAR(PointDepth(&RockAt(0), 10.0f + 3.0f * c, 10.0f + 3.0f * s, &nearCount, nullptr),
-              1.0f, 1e-5f);
+  EXPECT_NEAR(PointDepth(&RockAt(0), 10.0f + 3.0f * c, 10.0f + 3.0f * s, &nearCount, nullptr), 1.0f,
+              1e-5f);
   EXPECT_NEAR(PointDepth(&RockAt(0), 10.0f - 3.0f * s, 10.0f + 3.0f * c, &nearCount, nullptr),
               -2.0f, 1e-5f);
 }

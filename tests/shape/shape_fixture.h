@@ -58,7 +58,8 @@ class ShapeTest : public testing::Test {
 
 // Counter-clockwise on the screen (y down): a 2 x 2 square, a triangle and a pentagon-ish
 // outline, all around the origin.
-inline const std::vector<Vec2> kSquare = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}};
+inline const std::vector<Vec2> kSquare = {
+    {-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}};
 inline const std::vector<Vec2> kTriangle = {{1.0f, 0.0f}, {-1.0f, -1.0f}, {-1.0f, 1.0f}};
 inline const std::vector<Vec2> kPentagon = {
     {2.0f, 0.0f}, {0.5f, -2.0f}, {-2.0f, -1.0f}, {-2.0f, 1.0f}, {0.5f, 2.0f}};
