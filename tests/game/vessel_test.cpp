@@ -156,14 +156,20 @@ TEST_F(ClearRockBaseTest, ReplacesThePairBufferAndResetsTheList) {
   EXPECT_EQ(vessel->nPairMax, 0);
 }
 
-TEST(ClearRockBaseDeathTest, BufferBeyondFourGigabytesEndsTheProgram) {
+class ClearRockBaseDeathTest : public testing::TestWithParam<int32_t> {};
+
+TEST_P(ClearRockBaseDeathTest, BufferBeyond32BitsEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
         std::unique_ptr<RockBase> base(new RockBase{});
-        ClearRockBase(base.get(), 200000000);
+        ClearRockBase(base.get(), GetParam());
       },
       "out of memory");
 }
+
+// 36-byte pairs: 200 million of them need 7.2 GB; a negative count is no size at all.
+INSTANTIATE_TEST_SUITE_P(Capacities, ClearRockBaseDeathTest,
+                         testing::Values(200000000, 2147483647, -1));
 
 }  // namespace
