@@ -1,0 +1,112 @@
+// One whole drawn frame of a full row: 16 vessels at mid-game load rendered through the
+// real graphics layer into an offscreen context (Mesa's software rasterizer), with the
+// draw calls it issues.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "bench/bench_timing.h"
+#include "bench/shell_fixture.h"
+#include "render/font_sources.h"
+#include "render/gfx.h"
+#include "render/screen.h"
+
+namespace {
+
+constexpr double kFrameBudgetSeconds = 0.016;
+
+// The most draw calls a frame may take: a fixed part for the screen, a few per vessel.
+constexpr int32_t kDrawCallsFixed = 64;
+constexpr int32_t kDrawCallsPerVessel = 4;
+
+// A hidden window on SDL's offscreen driver with the game's graphics device in it.
+class OffscreenDevice {
+ public:
+  OffscreenDevice() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      failure_ = SDL_GetError();
+      return;
+    }
+    GfxRequestContextAttributes();
+    window_ = SDL_CreateWindow("tolvarenk bench", 0, 0, kBackBufferWidth, kBackBufferHeight,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) {
+      failure_ = SDL_GetError();
+      return;
+    }
+#ifdef TOLV_BENCH_FONT_FILE
+    GfxUseFontTexturePath(TOLV_BENCH_FONT_FILE);
+#endif
+    if (!GfxInit(window_)) {
+      failure_ = GfxFailure();
+      return;
+    }
+    ready_ = true;
+    // As at the program's start: the first strip begins black.
+    GfxSetRenderTarget(HistorySurfaces[0]);
+    GfxClear(0xFF000000);
+  }
+
+  ~OffscreenDevice() {
+    GfxShutdown();
+    GfxUseFontTexturePath(nullptr);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool Ready() const {
+    return ready_;
+  }
+  const std::string& Failure() const {
+    return failure_;
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  bool ready_ = false;
+  std::string failure_;
+};
+
+// The drawing half of the program's frame. glFinish waits until the rasterizer has really
+// drawn it, so the time is the frame's whole cost and not only the handing over.
+void DrawFrame(ShellState* shell) {
+  GfxBeginFrame();
+  UpdateHistory(shell);
+  ComposeScreen(shell);
+  GfxEndFrame();
+  glFinish();
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  ShellFixture row;
+  row.SetUpMidGameRow(kMaxVessels);
+  OffscreenDevice device;
+  if (!device.Ready()) {
+    state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
+    return;
+  }
+  state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  DrawFrame(&row.shell);  // the first frame compiles the rasterizer's shaders
+  uint64_t drawCalls = 0;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const uint64_t callsBefore = GfxDrawCallCount();
+    const double frame = SecondsOf([&] { DrawFrame(&row.shell); });
+    drawCalls += GfxDrawCallCount() - callsBefore;
+    state.SetIterationTime(frame);
+    seconds += frame;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  const int32_t vessels = row.shell.vesselCount;
+  state.counters["vessels"] = vessels;
+  state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
+  state.counters["draw_call_limit"] = kDrawCallsFixed + kDrawCallsPerVessel * vessels;
+  state.counters["budget_pct"] = seconds / frames / kFrameBudgetSeconds * 100.0;
+}
+BENCHMARK(BM_DrawFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
