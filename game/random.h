@@ -1,12 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // A vessel's random source: a read position over a fixed table, so copying a vessel
 // copies its future draws exactly.
 
 constexpr int32_t kRandomBytesSize = 32768;
-extern const uint8_t RandomBytes[kRandomBytesSize];
+extern const std::array<uint8_t, kRandomBytesSize> RandomBytes;
 
 struct Random {
   int32_t pos;
