@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ struct OptionsCase {
   OptionsResult result;
   std::string error;  // for errors, the message
 };
+
+std::ostream& operator<<(std::ostream& out, const OptionsCase& c) {
+  for (const char* arg : c.args) out << arg << ' ';
+  return out;
+}
 
 OptionsResult Parse(std::vector<const char*> args, SimOptions* options, std::string* error) {
   args.insert(args.begin(), "tolvarenk-sim");

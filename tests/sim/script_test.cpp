@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct ErrorCase {
   std::string text;
   std::string message;  // the whole error line
 };
+
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c) { return out << c.message; }
 
 class ScriptErrors : public ::testing::TestWithParam<ErrorCase> {};
 
