@@ -1,0 +1,201 @@
+#include "render/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "render/font_sources.h"
+#include "render/gfx.h"
+#include "tests/render/gfx_fixture.h"
+#include "tests/render/vessel_fixture.h"
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000;
+
+class Screen : public GfxFixture {
+ protected:
+  void SetUp() override {
+    GfxUseFontTexturePath("/nonexistent/font.tga");
+    GfxFixture::SetUp();
+    for (int i = 0; i < kMaxVessels; ++i) ClearTestVessel(&vessels_[i], 0, 0, 0);
+    std::memset(&shell_, 0, sizeof shell_);
+    shell_.vessels = vessels_.get();
+    shell_.vesselCount = 1;
+    shell_.panelWidth = shell_.prevPanelWidth = 512;
+    shell_.panelX[0] = shell_.prevPanelX[0] = 256;
+    shell_.panelFade[0] = 16;
+    GfxSetRenderTarget(HistorySurfaces[0]);
+    GfxClear(kBlack);
+  }
+  // One frame's drawing as the frame loop does it.
+  void DrawFrame() {
+    GfxBeginFrame();
+    if (!shell_.paused) UpdateHistory(&shell_);
+    ComposeScreen(&shell_);
+    GfxEndFrame();
+  }
+  // The newest strip as one column of 1,024 rows, each 256 texels wide.
+  std::vector<uint32_t> Strip() {
+    std::vector<uint32_t> both = Read(HistorySurfaces[shell_.historyIndex], 0, 0, 512, 512);
+    std::vector<uint32_t> strip(256 * 1024);
+    for (int row = 0; row < 1024; ++row)
+      for (int x = 0; x < 256; ++x)
+        strip[row * 256 + x] = both[(row % 512) * 512 + (row / 512) * 256 + x];
+    return strip;
+  }
+  ShellState shell_;
+  std::unique_ptr<GameVessel[]> vessels_ = std::make_unique<GameVessel[]>(kMaxVessels);
+};
+
+// The strip x range of the mark a panel leaves: its middle half at one eighth scale.
+struct Mark {
+  int first;
+  int last;
+};
+
+TEST_F(Screen, HistoryMovesDownOneRowPerFrameAndKeepsItsMarks) {
+  // Each frame the single panel stands somewhere else, so every row tells its frame.
+  const int frames = 600;  // past the end of the left column
+  shell_.panelWidth = 64;
+  std::vector<Mark> marks;
+  for (int k = 0; k < frames; ++k) {
+    shell_.panelX[0] = static_cast<float>(8 * (k % 100));
+    // a = (16 + 8k') / 8 + 64 and b = (48 + 8k') / 8 + 64; the end pixel is left out
+    marks.push_back(Mark{66 + k % 100, 69 + k % 100});
+    GfxSetRenderTarget(BackBufferSurface);
+    GfxBeginFrame();
+    UpdateHistory(&shell_);
+  }
+  std::vector<uint32_t> strip = Strip();
+  for (int row = 0; row < frames; ++row) {
+    const Mark& mark = marks[frames - 1 - row];
+    for (int x = 0; x < 256; ++x) {
+      uint32_t expected = x >= mark.first && x <= mark.last ? 0xFF202020 : kBlack;
+      ASSERT_EQ(strip[row * 256 + x], expected) << "strip row " << row << ", x " << x;
+    }
+  }
+  for (int row = frames; row < 1024; ++row) ASSERT_EQ(strip[row * 256 + 100], kBlack);
+}
+
+TEST_F(Screen, MarksFadeInAndGameOverShowsDarkRed) {
+  shell_.vesselCount = 2;
+  shell_.panelWidth = 200;
+  shell_.panelX[0] = 100;
+  shell_.panelX[1] = 150;  // overlapping while gliding
+  shell_.panelFade[0] = 16;
+  shell_.panelFade[1] = 5;
+  vessels_[1].gameOver = 1;
+  UpdateHistory(&shell_);
+  EXPECT_EQ(shell_.panelFade[0], 16);
+  EXPECT_EQ(shell_.panelFade[1], 6);
+  std::vector<uint32_t> row = Read(HistorySurfaces[shell_.historyIndex], 0, 0, 512, 1);
+  // Panel 0 marks strip x 82.75 to 95.25; panel 1 starts where that ends, not at 89.
+  EXPECT_EQ(row[90], 0xFF202020u);
+  EXPECT_EQ(row[94], 0xFF202020u);
+  EXPECT_EQ(row[98], 0xFF000000u | 0x020101u * 5);
+  EXPECT_EQ(row[120], kBlack);
+}
+
+TEST_F(Screen, PausedFramesLeaveTheStripStanding) {
+  DrawFrame();
+  std::vector<uint32_t> before = Strip();
+  int32_t index = shell_.historyIndex;
+  shell_.paused = true;
+  for (int i = 0; i < 3; ++i) DrawFrame();
+  EXPECT_EQ(shell_.historyIndex, index);
+  EXPECT_EQ(Strip(), before);
+}
+
+TEST_F(Screen, StripIsShownInTheMiddleBandNewestAtTheTop) {
+  GfxSetRenderTarget(HistorySurfaces[1]);
+  GfxClear(kBlack);
+  GfxDrawQuad(0, 0, 256, 1, 0xFFFF0000, nullptr, 1, 1);        // newest row
+  GfxDrawQuad(0, 511, 256, 512, 0xFF00FF00, nullptr, 1, 1);    // row 511
+  GfxDrawQuad(256, 188, 512, 189, 0xFF0000FF, nullptr, 1, 1);  // row 700
+  shell_.historyIndex = 1;
+  shell_.vesselCount = 0;
+  GfxSetRenderTarget(BackBufferSurface);
+  ComposeScreen(&shell_);
+  EXPECT_EQ(Pixel(BackBufferSurface, 384, 0), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(BackBufferSurface, 639, 0), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(BackBufferSurface, 383, 0), kBlack);
+  EXPECT_EQ(Pixel(BackBufferSurface, 640, 0), kBlack);
+  EXPECT_EQ(Pixel(BackBufferSurface, 500, 511), 0xFF00FF00u);
+  EXPECT_EQ(Pixel(BackBufferSurface, 500, 700), 0xFF0000FFu);
+  EXPECT_EQ(Pixel(BackBufferSurface, 500, 701), kBlack);
+}
+
+TEST_F(Screen, TitleShowsOnlyBeforeTheStart) {
+  // The vessel's canvas is added over the background: its alpha saturates the target's.
+  const uint32_t background = BlendOver(kBlack, 0x2F00FF00) | kBlack;
+  for (int32_t frame : {-1, 0}) {
+    vessels_[0].frame = frame;
+    DrawFrame();
+    uint32_t title = Pixel(BackBufferSurface, 440 + 8, 352 + 8);
+    uint32_t credit = Pixel(BackBufferSurface, 384 + 16 * 15 + 8, 400 + 8);
+    EXPECT_TRUE(ColourNear(title, frame < 0 ? 0xFFFFFFFF : background)) << frame;
+    EXPECT_TRUE(ColourNear(credit, frame < 0 ? 0xFFFFFFFF : background)) << frame;
+  }
+  EXPECT_EQ(std::strlen(kCreditLine), 16u);
+}
+
+struct ScoreLineCase {
+  const char* name;
+  int32_t scoreSum;
+  bool gameOver;
+  int32_t firstDigitCell;  // the score's digits start in this cell of "SCORE %3d"
+  uint32_t rgb;
+};
+
+class ScoreLine : public Screen, public ::testing::WithParamInterface<ScoreLineCase> {};
+
+TEST_P(ScoreLine, SummedScoreInThreeCellsRedAfterAGameOver) {
+  const ScoreLineCase& c = GetParam();
+  shell_.scoreSum = c.scoreSum;
+  shell_.gameOverLatch = c.gameOver;
+  DrawFrame();
+  for (int32_t cell = 0; cell < 9; ++cell) {
+    bool lit = cell < 5 || cell >= c.firstDigitCell;
+    uint32_t centre = Pixel(BackBufferSurface, 440 + 16 * cell + 8, 688) & 0xFFFFFF;
+    EXPECT_EQ(centre, lit ? c.rgb : 0u) << "cell " << cell;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, ScoreLine,
+                         ::testing::Values(ScoreLineCase{"Zero", 0, false, 8, 0xFFFFFF},
+                                           ScoreLineCase{"Tens", 42, false, 7, 0xFFFFFF},
+                                           ScoreLineCase{"GameOver", 123, true, 6, 0xFF0000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Screen, OverlappingPanelsDoNotDoubleTheirBackground) {
+  shell_.vesselCount = 2;
+  shell_.panelWidth = 300;
+  shell_.panelX[0] = 100;
+  shell_.panelX[1] = 300;
+  DrawFrame();
+  const uint32_t once = BlendOver(kBlack, 0x2F00FF00) | kBlack;  // alpha: the canvas added
+  EXPECT_TRUE(ColourNear(Pixel(BackBufferSurface, 150, 300), once));
+  EXPECT_TRUE(ColourNear(Pixel(BackBufferSurface, 350, 300), once));
+  EXPECT_TRUE(ColourNear(Pixel(BackBufferSurface, 599, 300), once));
+  EXPECT_EQ(Pixel(BackBufferSurface, 600, 300), kBlack);
+  EXPECT_EQ(Pixel(BackBufferSurface, 150, 384 - 151), kBlack);
+}
+
+TEST_F(Screen, PauseBannerOnlyWhilePaused) {
+  ASSERT_NE(BannerFont, nullptr);
+  auto litBeyondTheStrip = [&] {
+    int lit = 0;
+    for (uint32_t p : Read(BackBufferSurface, 0, 0, 256, 768)) lit += (p & 0xFFFFFF) != 0;
+    return lit;
+  };
+  DrawFrame();
+  EXPECT_EQ(litBeyondTheStrip(), 0);
+  shell_.paused = true;
+  DrawFrame();
+  EXPECT_GT(litBeyondTheStrip(), 1000);
+}
+
+}  // namespace
