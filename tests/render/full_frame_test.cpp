@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "render/gfx.h"
+#include "render/screen.h"
+#include "shape/debug_log.h"
+#include "shell/frame.h"
+#include "shell/vessel_slots.h"
+#include "tests/render/gfx_fixture.h"
+
+namespace {
+
+// Real games in all sixteen panels, split from the title screen by clicks.
+class FullRow : public GfxFixture {
+ protected:
+  void SetUp() override {
+    GfxFixture::SetUp();
+    SetDebugSink(DiscardDebugText, nullptr);
+    ConstructVesselSlots();
+    StartShell(&shell_, &input_, VesselSlots(), 4321);
+    GfxSetRenderTarget(HistorySurfaces[0]);
+    GfxClear(0xFF000000);
+    for (int frame = 0; frame < 600 && shell_.vesselCount < kMaxVessels; ++frame) {
+      if (shell_.transitionStep == 0) ClickLastPanel();
+      Frame();
+    }
+    for (int frame = 0; frame < 120; ++frame) Frame();
+  }
+  void TearDown() override {
+    DestroyVesselSlots();
+    SetDebugSink(nullptr, nullptr);
+    GfxFixture::TearDown();
+  }
+  void ClickLastPanel() {
+    const int32_t last = shell_.vesselCount - 1;
+    input_.clickButtons = kButtonLeft;
+    input_.clickX = static_cast<int32_t>(shell_.panelX[last] + shell_.panelWidth / 2);
+    input_.clickY = 384;
+  }
+  void Frame() {
+    SimulateFrame(&shell_, &input_);
+    GfxBeginFrame();
+    if (!shell_.paused) UpdateHistory(&shell_);
+    ComposeScreen(&shell_);
+    GfxEndFrame();
+  }
+  ShellState shell_;
+  InputState input_;
+};
+
+bool Yellowish(uint32_t p) {
+  return Channel(p, 16) > 0x80 && Channel(p, 8) > 0x80 && Channel(p, 0) < Channel(p, 16) / 2;
+}
+
+TEST_F(FullRow, SixteenVesselFrameTakesFewDrawCalls) {
+  ASSERT_EQ(shell_.vesselCount, kMaxVessels);
+  ASSERT_EQ(shell_.transitionStep, 0);
+  for (bool paused : {false, true}) {
+    shell_.paused = paused;
+    uint64_t before = GfxDrawCallCount();
+    Frame();
+    uint64_t calls = GfxDrawCallCount() - before;
+    EXPECT_LE(calls, 64u + 4u * kMaxVessels) << (paused ? "paused" : "playing");
+    std::printf("draw calls of a 16-vessel frame%s: %llu\n", paused ? " (paused)" : "",
+                static_cast<unsigned long long>(calls));
+    RecordProperty(paused ? "drawCallsPaused" : "drawCalls", static_cast<int>(calls));
+  }
+}
+
+TEST_F(FullRow, EveryPanelShowsItsPiece) {
+  std::vector<uint32_t> screen = Read(BackBufferSurface, 0, 0, 1024, 768);
+  const int32_t top = static_cast<int32_t>(384 - shell_.panelWidth / 2);
+  for (int32_t i = 0; i < shell_.vesselCount; ++i) {
+    const int32_t left = static_cast<int32_t>(shell_.panelX[i]);
+    int yellow = 0;
+    for (int32_t y = top; y < top + static_cast<int32_t>(shell_.panelWidth); ++y)
+      for (int32_t x = left; x < left + static_cast<int32_t>(shell_.panelWidth); ++x)
+        yellow += Yellowish(screen[y * 1024 + x]);
+    EXPECT_GT(yellow, 0) << "panel " << i;
+  }
+}
+
+TEST_F(FullRow, FrameTime) {
+  using Clock = std::chrono::steady_clock;
+  const int frames = 60;
+  Clock::duration simulation{}, drawing{};
+  for (int i = 0; i < frames; ++i) {
+    auto start = Clock::now();
+    SimulateFrame(&shell_, &input_);
+    auto simulated = Clock::now();
+    GfxBeginFrame();
+    UpdateHistory(&shell_);
+    ComposeScreen(&shell_);
+    GfxEndFrame();
+    Read(BackBufferSurface, 0, 0, 1, 1);  // wait until the frame is drawn
+    simulation += simulated - start;
+    drawing += Clock::now() - simulated;
+  }
+  auto perFrame = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() / frames;
+  };
+  std::printf("16-vessel frame: simulation %.2f ms, drawing and presenting %.2f ms\n",
+              perFrame(simulation), perFrame(drawing));
+  RecordProperty("drawMicroseconds", static_cast<int>(perFrame(drawing) * 1000));
+  EXPECT_EQ(shell_.vesselCount, kMaxVessels);
+}
+
+}  // namespace
