@@ -32,7 +32,9 @@ class PoolCover {
  public:
   PoolCover(const char* name, int32_t count, bool shareable)
       : name_(name), count_(count), shareable_(shareable) {
-    for (int i = 0; i < kPoolSize; ++i) blockAt_[i] = -1;
+    // Only entries below the count can be claimed; the rest stay untouched.
+    const int32_t used = count < 0 ? 0 : (count > kPoolSize ? kPoolSize : count);
+    for (int32_t i = 0; i < used; ++i) blockAt_[i] = -1;
   }
 
   bool CheckCount(VesselFault* fault) const {
@@ -87,11 +89,43 @@ bool CheckShape(const RockBase& base, int32_t i, VesselFault* fault) {
 bool CheckAreaBytes(const RockBase& base, int32_t i, VesselFault* fault) {
   const Rock& rock = base.rock[i];
   const int8_t* area = &base.areaVertex[rock.areaStart];
+  for (int32_t a = 0, previous = 0; a < rock.nArea; previous = area[a], ++a)
+    if (area[a] <= previous)
+      return Fail(fault, i, "area byte %d (%d) does not grow past %d", a, area[a], previous);
   if (area[rock.nArea] != 0)
     return Fail(fault, i, "area block at %d does not end with 0", rock.areaStart);
   if (area[rock.nArea - 1] != rock.nRockVertex)
     return Fail(fault, i, "area block ends at %d vertices, the rock has %d",
                 area[rock.nArea - 1], rock.nRockVertex);
+  return true;
+}
+
+bool Near(float value, float expected, float tolerance) {
+  return std::fabs(value - expected) <= tolerance;
+}
+
+// Every edge record must describe its own outline: a record written past a full pool, or
+// one shared with a rock solid on the other side, points its normal the wrong way.
+bool CheckEdges(const RockBase& base, int32_t i, VesselFault* fault) {
+  const Rock& rock = base.rock[i];
+  const float side = (rock.flags & kInverted) ? -1.0f : 1.0f;
+  const int8_t* area = &base.areaVertex[rock.areaStart];
+  int32_t first = 0;
+  for (int32_t a = 0; a < rock.nArea; first = area[a], ++a) {
+    const int32_t end = area[a];
+    for (int32_t j = first; j < end; ++j) {
+      const Vec2& p0 = base.vertex[rock.vertexStart + j];
+      const Vec2& p1 = base.vertex[rock.vertexStart + (j + 1 < end ? j + 1 : first)];
+      const Edge& e = base.edge[rock.vertexStart + j];
+      const float length = std::sqrt((p1.x - p0.x) * (p1.x - p0.x) + (p1.y - p0.y) * (p1.y - p0.y));
+      const float nx = side * (p1.y - p0.y) / length;
+      const float ny = side * (p0.x - p1.x) / length;
+      if (!Near(e.length, length, 1e-4f * (1.0f + length)) || !Near(e.nx, nx, 1e-3f) ||
+          !Near(e.ny, ny, 1e-3f))
+        return Fail(fault, i, "edge %d (n %g, %g, length %g) does not match its outline "
+                    "(n %g, %g, length %g)", j, e.nx, e.ny, e.length, nx, ny, length);
+    }
+  }
   return true;
 }
 
@@ -109,7 +143,7 @@ bool CheckPools(const RockBase& base, VesselFault* fault) {
     if (!areas.Claim(i, rock.areaStart, rock.nArea + 1, fault)) return false;
     if (!vertices.Claim(i, rock.vertexStart, rock.nRockVertex, fault)) return false;
     if (!worldVertices.Claim(i, rock.vertexWStart, rock.nRockVertex, fault)) return false;
-    if (!CheckAreaBytes(base, i, fault)) return false;
+    if (!CheckAreaBytes(base, i, fault) || !CheckEdges(base, i, fault)) return false;
   }
   return areas.CheckPacked(fault) && vertices.CheckPacked(fault) &&
          worldVertices.CheckPacked(fault);

@@ -1,0 +1,220 @@
+#include "fuzz/world_ops.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "game/game_rules.h"
+#include "game/game_setup.h"
+#include "game/vessel.h"
+#include "physics/physics_step.h"
+#include "shape/debug_log.h"
+#include "shape/shape.h"
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+constexpr int kMaxPoints = 256;  // room for every count the decoder can produce
+constexpr int kMaxFramesPerBurst = 32;
+
+// Reads the input front to back; an exhausted input reads as zeros.
+class ByteReader {
+ public:
+  ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool Done() const { return next_ >= size_; }
+  uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
+  uint16_t Word() { return static_cast<uint16_t>(Byte() << 8 | Byte()); }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t next_ = 0;
+};
+
+// 0.25 to about 62, finer steps at the small end.
+float DecodeScale(uint8_t b) { return 0.25f * std::exp2(static_cast<float>(b) / 32.0f); }
+
+// -60 .. 250: the whole field, the band between field and wall, and a little beyond.
+float DecodePosition(uint16_t w) { return -60.0f + static_cast<float>(w) * (310.0f / 65535.0f); }
+
+uint32_t DecodeFlags(uint8_t b) {
+  static constexpr uint32_t kTable[8] = {0, 0, 0, 0, kInverted | kLockX | kLockY | kLockRotation,
+                                         kLockX, kLockY, kLockRotation};
+  return kTable[b % 8];
+}
+
+uint32_t DecodeCategory(uint8_t b) {
+  static constexpr uint32_t kTable[5] = {0, 1, 2, 4, 8};  // wall, piece, target, fence, shot
+  return kTable[b % 5];
+}
+
+// A regular polygon wound counter-clockwise on screen, as the game builds its rocks.
+void RegularOutline(int count, Vec2* points) {
+  const int n = count < 1 ? 1 : (count > kMaxPoints ? kMaxPoints : count);
+  for (int k = 0; k < n; ++k) {
+    const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(n);
+    points[k] = Vec2{std::cos(a), -std::sin(a)};
+  }
+}
+
+struct PoolCounts {
+  int32_t nAreaVertex;
+  int32_t nVertex;
+  int32_t nVertexW;
+  bool operator==(const PoolCounts&) const = default;
+};
+
+PoolCounts CountsOf(const RockBase& base) {
+  return PoolCounts{base.nAreaVertex, base.nVertex, base.nVertexW};
+}
+
+bool Fail(WorldOpsResult* result, const char* what) {
+  result->ok = false;
+  result->fault.rock = -1;
+  std::snprintf(result->fault.what, sizeof result->fault.what, "%s", what);
+  return false;
+}
+
+// Mass and inertia as the game sets them for a moving body of this size; locked axes keep
+// the largest float that AddRock gave them.
+void GiveMass(Rock* rock, float scale, uint32_t flags) {
+  const bool fixed = (flags & kLockX) && (flags & kLockY);
+  if (!fixed) rock->mass = scale * scale / 16.0f;
+  if (!(flags & kLockRotation)) rock->inertia = rock->mass * scale * scale / 2.0f;
+}
+
+void GiveRole(GameVessel* vessel, int index, uint8_t role, uint8_t speed) {
+  Rock* rock = &vessel->rock[index];
+  const float v = (static_cast<float>(speed) - 128.0f) / 32.0f;
+  switch (role % 4) {
+    case 1:  // a target, reporting the piece and shots
+      vessel->tag[index].kind = KindTarget;
+      rock->reportMask = 9;
+      rock->fadeLength = 15.0f;
+      rock->friction = 1.0f;
+      rock->contactDamping = 0.5f;
+      rock->damping = 1.0f;
+      break;
+    case 2:  // a shot
+      vessel->tag[index].kind = KindShot;
+      rock->fadeLength = 15.0f;
+      rock->damping = 1.0f;
+      rock->friction = 0.0f;
+      break;
+    default:  // scenery
+      break;
+  }
+  rock->vx = v * std::cos(rock->angle);
+  rock->vy = v * std::sin(rock->angle);
+}
+
+bool AddOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
+  const uint8_t role = in->Byte();
+  const int count = static_cast<int>(in->Byte() % 136) - 4;  // -4 .. 131
+  const uint8_t scaleByte = in->Byte();
+  const uint8_t shapeByte = in->Byte();
+  const float scaleX = DecodeScale(scaleByte);
+  const float scaleY = (shapeByte & 1) ? DecodeScale(in->Byte()) : scaleX;
+  const float x = DecodePosition(in->Word());
+  const float y = DecodePosition(in->Word());
+  const float angle = static_cast<float>(in->Byte()) * kTwoPi / 256.0f;
+  const uint8_t placement = (shapeByte >> 1) & 1;
+  const uint32_t flags = DecodeFlags(shapeByte >> 2);
+  const uint8_t masks = in->Byte();
+  const uint32_t category = DecodeCategory(masks);
+  const uint32_t ignoreMask = (masks >> 4) & 0xF;
+  const uint8_t speed = in->Byte();
+
+  Vec2 points[kMaxPoints];
+  RegularOutline(count, points);
+  const PoolCounts before = CountsOf(*vessel);
+  const int index = CreateRock(vessel, kStateInPlay, flags, 0.0f, 0.0f, x, y, angle, scaleX,
+                               scaleY, count, points, 2.0f, placement, category, ignoreMask);
+  if (index < 0) {
+    if (CountsOf(*vessel) != before) return Fail(result, "a refused rock changed the pools");
+    return true;
+  }
+  if (index >= kMaxRocks) return Fail(result, "CreateRock returned a slot beyond 127");
+  GiveMass(&vessel->rock[index], scaleX > scaleY ? scaleX : scaleY, flags);
+  GiveRole(vessel, index, role, speed);
+  return true;
+}
+
+// Any slot: a free one goes through DiscardRock, which must leave it alone. The player's
+// piece stays, as in the game.
+void RemoveOne(GameVessel* vessel, ByteReader* in) {
+  const uint8_t b = in->Byte();
+  const int slot = b % kMaxRocks;
+  if (slot == vessel->playerIndex) return;
+  if (vessel->rock[slot].state != kStateFree && (b & 0x80)) {
+    RemoveRock(&vessel->rock[slot]);
+  } else {
+    DiscardRock(&vessel->tag[slot]);
+  }
+}
+
+void RunFrame(GameVessel* vessel) {
+  StepPhysics(vessel, 0);
+  StepPhysics(vessel, 1);
+  UpdateGame(vessel);
+}
+
+bool RunOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
+  const uint8_t op = in->Byte();
+  switch (op % 8) {
+    case 0:
+    case 1:
+      return AddOne(vessel, in, result);
+    case 2:
+      RemoveOne(vessel, in);
+      return true;
+    case 3:
+      StepPhysics(vessel, op >> 7);
+      return true;
+    case 4:
+      UpdateGame(vessel);
+      return true;
+    case 5:
+      RunFrame(vessel);
+      return true;
+    case 6:  // the shell's start of play
+      if (vessel->frame < 0) vessel->frame = 0;
+      return true;
+    default:
+      for (int f = in->Byte() % kMaxFramesPerBurst; f >= 0; --f) RunFrame(vessel);
+      return true;
+  }
+}
+
+bool Check(const GameVessel* vessel, WorldOpsResult* result) {
+  if (CheckVessel(vessel, false, &result->fault)) return true;
+  result->ok = false;
+  return false;
+}
+
+}  // namespace
+
+WorldOpsResult RunWorldOps(const uint8_t* data, size_t size) {
+  SetDebugSink(DiscardDebugText, nullptr);
+  WorldOpsResult result{};
+  result.ok = true;
+  GameVessel* vessel = new GameVessel;
+  ConstructGameVessel(vessel);
+  ByteReader in(data, size);
+  Seed(&vessel->random, in.Word() & 0x7FFF);
+  InitGame(vessel, 0);
+  if (Check(vessel, &result)) {
+    while (!in.Done()) {
+      ++result.operation;
+      if (!RunOne(vessel, &in, &result) || !Check(vessel, &result)) break;
+    }
+  }
+  // A vessel that failed its check may not survive being taken down; it is left as it
+  // is so the failure is reported rather than masked by a crash.
+  if (result.ok) {
+    DestroyGameVessel(vessel);
+    delete vessel;
+  }
+  SetDebugSink(nullptr, nullptr);
+  return result;
+}

@@ -1,0 +1,248 @@
+// The runner's world check against a real two-vessel game, then against the same game with
+// one thing broken at a time: every check must fire, name the place and say what failed.
+#include "shell/sim/world_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "shape/debug_log.h"
+#include "shell/frame.h"
+
+namespace {
+
+constexpr int32_t kFrame = 7;
+constexpr int kPiece = 2;  // the player's piece in every opening position
+
+class WorldCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDebugSink(DiscardDebugText, nullptr);
+    slots_ = new GameVessel[kMaxVessels];
+    for (int i = 0; i < kMaxVessels; ++i) ConstructGameVessel(&slots_[i]);
+    StartShell(&shell_, &input_, slots_, 1234);
+    InputLeftButtonDown(&input_, kButtonLeft, 512, 384);  // start, and split into two
+    InputLeftButtonUp(&input_);
+    for (int f = 0; f < 200; ++f) SimulateFrame(&shell_, &input_);
+    ASSERT_EQ(shell_.vesselCount, 2);
+    for (int i = 0; i < kMaxVessels; ++i) pairBuffers_[i] = slots_[i].pair;
+    BeginWorldCheck(&check_, &shell_);
+  }
+
+  void TearDown() override {
+    // Corruptions may swap pair buffers around; each slot frees its own.
+    for (int i = 0; i < kMaxVessels; ++i) slots_[i].pair = pairBuffers_[i];
+    for (int i = kMaxVessels - 1; i >= 0; --i) DestroyGameVessel(&slots_[i]);
+    delete[] slots_;
+    SetDebugSink(nullptr, nullptr);
+  }
+
+  // Empty when the world passes, else the check's message.
+  std::string Check() {
+    char message[512] = "untouched";
+    if (CheckWorld(&check_, &shell_, kFrame, message, sizeof message)) return "";
+    return message;
+  }
+
+  GameVessel* slots_ = nullptr;
+  Pair* pairBuffers_[kMaxVessels] = {};
+  ShellState shell_{};
+  InputState input_{};
+  WorldCheck check_{};
+};
+
+TEST_F(WorldCheckTest, AHealthyGamePassesEveryFrameThroughSplitsAndRemovals) {
+  for (int f = 0; f < 1500; ++f) {
+    if (f % 40 == 0) {
+      // Left clicks fill the row, then right clicks on the first panel empty it again.
+      const bool left = (f / 40) % 40 < 20;
+      if (left) InputLeftButtonDown(&input_, kButtonLeft, 6, 384);
+      else InputRightButtonDown(&input_, kButtonRight, 6, 384);
+    }
+    SimulateFrame(&shell_, &input_);
+    ASSERT_EQ(Check(), "") << "at frame " << f;
+  }
+}
+
+TEST_F(WorldCheckTest, PositionsOnTheEscapeBoundStillPass) {
+  Rock& piece = slots_[1].rock[kPiece];
+  piece.x = -98.0f;
+  piece.y = 290.0f;
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(WorldCheckTest, AFailureNamesFrameVesselAndRock) {
+  slots_[1].rock[kPiece].x = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(Check(), "frame 7 vessel 1 rock 2: x is nan");
+}
+
+struct Corruption {
+  const char* name;
+  void (*apply)(ShellState* shell, WorldCheck* check);
+  const char* expected;  // part of the message
+};
+
+GameVessel& V1(ShellState* shell) { return shell->vessels[1]; }
+Rock& Piece(ShellState* shell) { return V1(shell).rock[kPiece]; }
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+const Corruption kCorruptions[] = {
+    {"WorldCountAboveItsBlocks", [](ShellState* s, WorldCheck*) { V1(s).nVertexW += 1; },
+     "vessel 1: vertexW count"},
+    {"BodyCountBelowItsBlocks", [](ShellState* s, WorldCheck*) { V1(s).nVertex -= 1; },
+     "outside the count"},
+    {"AreaCountBeyondThePool", [](ShellState* s, WorldCheck*) { V1(s).nAreaVertex = 3000; },
+     "areaVertex count 3000 outside 0..2048"},
+    {"WorldBlockOfTwoRocks",
+     [](ShellState* s, WorldCheck*) { Piece(s).vertexWStart = V1(s).rock[1].vertexWStart; },
+     "rock 2: vertexW entry"},
+    {"BodyBlockOverlapsAnother",
+     [](ShellState* s, WorldCheck*) { Piece(s).vertexStart = V1(s).rock[0].vertexStart + 1; },
+     "overlaps the block"},
+    {"AreaBlockWithoutItsZero",
+     [](ShellState* s, WorldCheck*) { V1(s).areaVertex[Piece(s).areaStart + 1] = 7; },
+     "does not end with 0"},
+    {"AreaBlockOfAnotherCount",
+     [](ShellState* s, WorldCheck*) { V1(s).areaVertex[Piece(s).areaStart] = 4; },
+     "ends at 4 vertices, the rock has 3"},
+    {"EdgeNormalTurnedOutward",
+     [](ShellState* s, WorldCheck*) {
+       Edge& e = V1(s).edge[Piece(s).vertexStart];
+       e.nx = -e.nx;
+       e.ny = -e.ny;
+     },
+     "rock 2: edge 0"},
+    {"OwnerInAnotherVessel",
+     [](ShellState* s, WorldCheck*) { Piece(s).owner = &s->vessels[0]; },
+     "rock 2: owner is not this vessel"},
+    {"FreeSlotTagInAnotherVessel",
+     [](ShellState* s, WorldCheck*) { V1(s).rock[127].tag = &s->vessels[0].tag[127]; },
+     "rock 127: tag does not point to tag 127"},
+    {"TagRockInAnotherVessel",
+     [](ShellState* s, WorldCheck*) { V1(s).tag[kPiece].rock = &s->vessels[0].rock[kPiece]; },
+     "rock 2: tag's rock is not rock 2"},
+    {"IndexOfAnotherSlot", [](ShellState* s, WorldCheck*) { Piece(s).index = 3; },
+     "index 3 in slot 2"},
+    {"PlayerRockInAnotherVessel",
+     [](ShellState* s, WorldCheck*) { V1(s).playerRock = &s->vessels[0].rock[kPiece]; },
+     "playerRock is not rock 2"},
+    {"PlayerOnAFreeSlot",
+     [](ShellState* s, WorldCheck*) {
+       V1(s).playerIndex = 127;
+       V1(s).playerRock = &V1(s).rock[127];
+     },
+     "the player's piece is not in play"},
+    {"PositionNaN", [](ShellState* s, WorldCheck*) { Piece(s).y = kNaN; }, "y is nan"},
+    {"AngleInfinite", [](ShellState* s, WorldCheck*) { Piece(s).angle = -kInf; },
+     "angle is -inf"},
+    {"VelocityInfinite", [](ShellState* s, WorldCheck*) { Piece(s).vy = kInf; }, "vy is inf"},
+    {"TurnNaN", [](ShellState* s, WorldCheck*) { Piece(s).vAngle = kNaN; }, "vAngle is nan"},
+    {"ImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).impulseX = kNaN; },
+     "impulseX is nan"},
+    {"AngularImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).angularImpulse = kNaN; },
+     "angularImpulse is nan"},
+    {"WorldVertexNaN",
+     [](ShellState* s, WorldCheck*) { V1(s).vertexW[Piece(s).vertexWStart + 1].y = kNaN; },
+     "world vertex 1"},
+    {"EscapedRight", [](ShellState* s, WorldCheck*) { Piece(s).x = 290.5f; }, "position"},
+    {"EscapedUp", [](ShellState* s, WorldCheck*) { Piece(s).y = -98.5f; }, "position"},
+    {"PairCountAboveCapacity",
+     [](ShellState* s, WorldCheck*) { V1(s).nPair = V1(s).nPairMax + 1; },
+     "nPair 65 outside 0..64"},
+    {"PairCountNegative", [](ShellState* s, WorldCheck*) { V1(s).nPair = -1; }, "nPair -1"},
+    {"CapacityWithoutBuffer", [](ShellState* s, WorldCheck*) { V1(s).pair = nullptr; },
+     "nPairMax 64 without a pair buffer"},
+    {"PairBufferOfAnotherVessel",
+     [](ShellState* s, WorldCheck*) { V1(s).pair = s->vessels[0].pair; },
+     "vessel 0: pair buffer shared with vessel 1"},
+    {"NoVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 0; },
+     "vesselCount 0 outside 1..16"},
+    {"TooManyVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 17; },
+     "vesselCount 17"},
+    {"ScoreFellDuringPlay",
+     [](ShellState* s, WorldCheck* c) {
+       c->lastScoreSum = 5;
+       c->titleShown = false;
+       s->scoreSum = 3;
+     },
+     "scoreSum fell from 5 to 3"},
+};
+
+class WorldCheckCorruptionTest : public WorldCheckTest,
+                                 public ::testing::WithParamInterface<Corruption> {};
+
+TEST_P(WorldCheckCorruptionTest, Fires) {
+  ASSERT_EQ(Check(), "") << "the fixture itself must pass";
+  // A broken vessel cannot be taken down safely: the intact bytes go back afterwards.
+  const size_t bytes = 2 * sizeof(GameVessel);
+  std::vector<unsigned char> intact(bytes);
+  std::memcpy(intact.data(), static_cast<void*>(slots_), bytes);
+  const ShellState intactShell = shell_;
+  GetParam().apply(&shell_, &check_);
+  const std::string message = Check();
+  std::memcpy(static_cast<void*>(slots_), intact.data(), bytes);
+  shell_ = intactShell;
+  EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
+  EXPECT_EQ(message.rfind("frame 7", 0), 0u) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInvariant, WorldCheckCorruptionTest,
+                         ::testing::ValuesIn(kCorruptions),
+                         [](const ::testing::TestParamInfo<Corruption>& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct ScoreStep {
+  const char* name;
+  bool titleShown;
+  int32_t before;
+  int32_t after;
+  bool passes;
+};
+
+const ScoreStep kScoreSteps[] = {
+    {"RisesDuringPlay", false, 4, 6, true},
+    {"StaysDuringPlay", false, 4, 4, true},
+    {"NewGameSetsZero", true, 12, 0, true},
+    {"ZeroWithoutANewGame", false, 12, 0, false},
+    {"NewGameToAnythingButZero", true, 12, 5, false},
+};
+
+class ScoreSumTest : public WorldCheckTest, public ::testing::WithParamInterface<ScoreStep> {};
+
+TEST_P(ScoreSumTest, FallsOnlyToZeroWhenANewGameStarts) {
+  check_.titleShown = GetParam().titleShown;
+  check_.lastScoreSum = GetParam().before;
+  shell_.scoreSum = GetParam().after;
+  EXPECT_EQ(Check().empty(), GetParam().passes) << Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ScoreSumTest, ::testing::ValuesIn(kScoreSteps),
+                         [](const ::testing::TestParamInfo<ScoreStep>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(WorldCheckTest, RestartThenNewGameIsNoFall) {
+  // Clear the row down to one vessel, end its game, restart it and start anew: the sum
+  // goes back to 0 with the first left click, which the check accepts.
+  InputRightButtonDown(&input_, kButtonRight, 6, 384);
+  for (int f = 0; f < 20; ++f) SimulateFrame(&shell_, &input_);
+  ASSERT_EQ(shell_.vesselCount, 1);
+  shell_.gameOverLatch = true;
+  shell_.scoreSum = 9;
+  BeginWorldCheck(&check_, &shell_);
+  InputRightButtonDown(&input_, kButtonRight, 512, 384);  // restart: title again
+  SimulateFrame(&shell_, &input_);
+  ASSERT_EQ(Check(), "");
+  ASSERT_LT(slots_[0].frame, 0);
+  InputLeftButtonDown(&input_, kButtonLeft, 512, 384);  // the new game
+  SimulateFrame(&shell_, &input_);
+  EXPECT_EQ(shell_.scoreSum, 0);
+  EXPECT_EQ(Check(), "");
+}
+
+}  // namespace
