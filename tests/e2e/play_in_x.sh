@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix and plays it in a real X server: the title
+# screen, a split by a left click, the pause, a resized window, Escape; then the fault
+# paths: a missing or broken font, no font faces at all, and no usable OpenGL.
+# Usage: play_in_x.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+xvfb_pids=()
+game_pid=
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -f "$log" ] && { echo "--- $log" >&2; grep -v " size :" "$log" | tail -20 >&2; }
+  done
+  exit 1
+}
+
+# Starts an X server on a free display; extra arguments go to Xvfb.
+start_x() {
+  local fd_file="$work/display.$#"
+  Xvfb -displayfd 3 -screen 0 1700x1000x24 -nolisten tcp "$@" 3>"$fd_file" \
+    >"$work/xvfb.$#.out" 2>&1 &
+  xvfb_pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fd_file")"
+}
+
+# Starts the installed game with its log in $work/NAME.log; sets window, left, top.
+start_game() {
+  local name=$1 program=$2
+  shift 2
+  env "$@" "$program" 2>"$work/$name.log" &
+  game_pid=$!
+  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
+    fail "$name: no window appeared"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  left=$X
+  top=$Y
+  xdotool mousemove --sync $((left + 2)) $((top + 2))
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+}
+
+# Waits for the game to end; sets code to its exit code.
+wait_game() {
+  local name=$1
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "$name: still running after Escape"
+  code=0
+  wait "$game_pid" || code=$?
+  game_pid=
+}
+
+quit_game() {
+  xdotool key --window "$window" Escape 2>/dev/null || xdotool key Escape
+  wait_game "$1"
+  [ "$code" -eq 0 ] || fail "$1: exit code $code after Escape"
+}
+
+# Screenshot of the whole screen, cut to the window: $work/NAME.png.
+shot() {
+  import -window root "$work/$1.root.png"
+  convert "$work/$1.root.png" -crop "${2:-1024}x${3:-768}+$left+$top" +repage "$work/$1.png"
+}
+
+# "r,g,b" of one pixel of a screenshot.
+rgb() {
+  convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Fraction (0..1) of bright pixels in a rectangle: W H X Y.
+lit() {
+  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 50% \
+    -format '%[fx:mean]' info:
+}
+
+# Mean brightness (0..255) of a rectangle: W H X Y.
+brightness() {
+  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -format '%[fx:int(255*mean)]' info:
+}
+
+# Number of pixels that differ between two screenshots.
+changed() {
+  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true
+}
+
+is_green_panel() { [ "$(rgb "$1" "$2" "$3")" = "0,47,0" ]; }
+is_black() { [ "$(rgb "$1" "$2" "$3")" = "0,0,0" ]; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# -- the installed layout
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+game="$prefix/bin/tolvarenk"
+[ -x "$game" ] || fail "no program installed"
+[ -s "$prefix/bin/font.tga" ] || fail "no font beside the program"
+grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
+
+start_x
+
+# -- title screen, a split, the pause, Escape
+start_game play "$game"
+shot title
+is_green_panel title 270 140 || fail "title: no panel background at the single panel's corner"
+is_black title 20 150 || fail "title: something drawn left of the single panel"
+is_black title 1000 150 || fail "title: something drawn right of the single panel"
+above "$(lit title 144 16 440 352)" 0.10 || fail "title: no title text"
+above "$(lit title 144 16 440 680)" 0.05 || fail "title: no score line"
+
+xdotool mousemove --sync $((left + 512)) $((top + 384)) click 1
+sleep 1.5
+shot split
+is_green_panel split 20 150 || fail "split: no left panel"
+is_green_panel split 1000 150 || fail "split: no right panel"
+is_black split 511 384 || fail "split: no gap between the two panels"
+above 0.08 "$(lit split 144 16 440 352)" || fail "split: the title is still shown"
+above "$(lit split 16 16 1004 111)" 0.02 || fail "split: no score above the right panel"
+sleep 0.5
+shot split.later
+[ "$(changed split split.later)" -gt 0 ] || fail "split: the vessels do not move"
+
+xdotool key --window "$window" space
+sleep 0.5
+shot paused.1
+sleep 0.5
+shot paused.2
+[ "$(changed paused.1 paused.2)" -eq 0 ] || fail "paused: the vessels still move"
+above "$(brightness paused.2 1024 200 0 280)" "$(($(brightness split 1024 200 0 280) + 3))" ||
+  fail "paused: no banner"
+quit_game play
+log="$work/play.log"
+[ "$(grep -c '^vessel size : ' "$log")" -eq 17 ] || fail "play: expected 17 vessel size lines"
+grep -q '^grain size : [0-9]* \* 1 = [0-9]*$' "$log" || fail "play: no grain size line"
+grep -q '^game init' "$log" || fail "play: no game init line"
+grep -qi 'sanitizer\|runtime error' "$log" && fail "play: sanitizer report"
+
+# -- a resized window: clicks hit the panel drawn under the pointer
+start_game resized "$game"
+xdotool windowsize --sync "$window" 1600 768
+sleep 0.5
+# The picture now sits 288 pixels in from the left: drawing-area x 200 is left of the panel.
+xdotool mousemove --sync $((left + 288 + 200)) $((top + 384)) click 1
+sleep 1
+shot resized.miss 1600 768
+above "$(lit resized.miss 144 16 $((288 + 440)) 352)" 0.10 || fail "resized: a click beside the panel split it"
+xdotool mousemove --sync $((left + 288 + 700)) $((top + 384)) click 1
+sleep 1.5
+shot resized.hit 1600 768
+is_green_panel resized.hit $((288 + 20)) 150 || fail "resized: a click on the panel did not split it"
+is_black resized.hit 100 384 || fail "resized: no black bar beside the picture"
+quit_game resized
+
+# -- a missing or broken font: glyphs are solid squares
+broken="$work/broken"
+cp -r "$prefix" "$broken"
+for variant in missing truncated; do
+  case $variant in
+    missing) rm -f "$broken/bin/font.tga" ;;
+    truncated) head -c 5000 "$prefix/bin/font.tga" >"$broken/bin/font.tga" ;;
+  esac
+  start_game "font.$variant" "$broken/bin/tolvarenk"
+  shot "font.$variant"
+  above "$(lit "font.$variant" 80 16 440 680)" 0.9 || fail "font $variant: SCORE is not solid squares"
+  quit_game "font.$variant"
+done
+
+# -- no font faces at all: no banner, the game goes on
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+start_game no-face "$game" FONTCONFIG_FILE="$work/no-fonts.conf"
+xdotool key --window "$window" space
+sleep 0.5
+shot no-face
+above "$(lit no-face 144 16 440 352)" 0.10 || fail "no face: the title is gone"
+quit_game no-face
+
+# -- no usable OpenGL: exit code 1 with a message saying what failed
+for variant in old-gl no-glx; do
+  if [ $variant = no-glx ]; then
+    start_x -extension GLX
+    settings=()
+  else
+    settings=(MESA_GL_VERSION_OVERRIDE=3.0)
+  fi
+  code=0
+  timeout 20 env "${settings[@]}" "$game" 2>"$work/$variant.log" || code=$?
+  [ "$code" -eq 1 ] || fail "$variant: exit code $code, expected 1"
+  grep -q '^tolvarenk: cannot .*' "$work/$variant.log" || fail "$variant: no message"
+done
+
+echo "all end-to-end checks passed"
