@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/game_setup.h"
+#include "shape/shape.h"
 
 namespace {
 
@@ -28,16 +29,28 @@ void RegularPolygon(int corners, Vec2* points) {
   }
 }
 
+namespace {
+
+// A regular polygon in play with its game tag, refused where it would overlap a rock it
+// collides with.
+int32_t CreatePolygonBody(GameVessel* vessel, int corners, float size, float x, float y,
+                          float angle, uint32_t category, uint32_t ignoreMask, uint32_t kind) {
+  Vec2 outline[kMaxPolygonCorners];
+  RegularPolygon(corners, outline);
+  const int32_t index = CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, x, y, angle, size, size,
+                                   corners, outline, kMargin, kPlaceFree, category, ignoreMask);
+  if (index >= 0) vessel->tag[index].kind = kind;
+  return index;
+}
+
+}  // namespace
+
 int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
-  Vec2 outline[kShotCorners];
-  RegularPolygon(kShotCorners, outline);
-  const int32_t index =
-      CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, x, y, angle, kShotSize, kShotSize,
-                 kShotCorners, outline, kMargin, 1, kShotCategory, kShotIgnore);
+  const int32_t index = CreatePolygonBody(vessel, kShotCorners, kShotSize, x, y, angle,
+                                          kShotCategory, kShotIgnore, KindShot);
   if (index < 0) return index;
   Rock& shot = vessel->rock[index];
   const float s = kShotSize;
-  vessel->tag[index].kind = KindShot;
   shot.mass = s * s / 4.0f;
   shot.inertia = 2.0f * shot.mass * (s * s);
   shot.fadeLength = kFadeLength;
@@ -49,14 +62,11 @@ int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
 }
 
 int32_t MakeTarget(GameVessel* vessel, int corners, float size, float x, float y, float angle) {
-  Vec2 outline[kMaxPolygonCorners];
-  RegularPolygon(corners, outline);
-  const int32_t index = CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, x, y, angle, size, size,
-                                   corners, outline, kMargin, 1, kTargetCategory, kTargetIgnore);
+  const int32_t index = CreatePolygonBody(vessel, corners, size, x, y, angle, kTargetCategory,
+                                          kTargetIgnore, KindTarget);
   if (index < 0) return index;
   Rock& target = vessel->rock[index];
   const float s = size;
-  vessel->tag[index].kind = KindTarget;
   target.mass = s * s / 16.0f;
   target.inertia = target.mass * (s * s) / 2.0f;
   target.reportMask = kTargetReport;
