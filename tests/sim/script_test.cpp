@@ -74,7 +74,9 @@ struct ErrorCase {
   std::string message;  // the whole error line
 };
 
-std::ostream& operator<<(std::ostream& out, const ErrorCase& c) { return out << c.message; }
+std::ostream& operator<<(std::ostream& out, const ErrorCase& c) {
+  return out << c.message;
+}
 
 class ScriptErrors : public ::testing::TestWithParam<ErrorCase> {};
 
