@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "game/game_setup.h"
+#include "shape/angles.h"
 #include "shape/shape.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr float kMargin = 2.0f;
 constexpr float kFadeLength = 15.0f;
 

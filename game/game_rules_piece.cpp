@@ -4,11 +4,10 @@
 #include "game/game_rules_bodies.h"
 #include "game/game_rules_passes.h"
 #include "physics/pair_list.h"
+#include "shape/angles.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265359f;
-constexpr float kTwoPi = 6.28318530718f;
 constexpr float kTurnRate = 4096.0f;  // the heading error is closed by 1/4096 per frame
 constexpr float kCruisingSpeed = 0.4f;
 constexpr float kCruisingGain = 0.02f;

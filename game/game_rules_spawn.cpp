@@ -2,10 +2,10 @@
 
 #include "game/game_rules_bodies.h"
 #include "game/game_rules_passes.h"
+#include "shape/angles.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr int32_t kHeadingSteps = 256;
 constexpr int32_t kSlowestWait = 180;
 constexpr int32_t kWaitPerPoint = 6;

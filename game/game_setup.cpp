@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "shape/angles.h"
 #include "shape/debug_log.h"
 #include "shape/shape.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr uint32_t kStaticInverted = kInverted | kLockX | kLockY | kLockRotation;
 constexpr float kMargin = 2.0f;
 constexpr float kPlayerSize = 6.0f;

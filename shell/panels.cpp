@@ -1,11 +1,11 @@
 #include "shell/panels.h"
 
 #include "game/game_setup.h"
+#include "shape/angles.h"
 #include "shell/panel_layout.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // The copy's piece is turned by one degree so the two games soon part ways.
 constexpr float kOneDegree = kPi / 180.0f;
 
