@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -17,6 +18,10 @@ class FontFile : public GfxFixture {
     deferStart_ = true;
     GfxFixture::SetUp();
   }
+  void TearDown() override {
+    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    GfxFixture::TearDown();
+  }
   void StartWithFont(const std::string& path) {
     path_ = path;
     GfxUseFontTexturePath(path_.c_str());
@@ -29,6 +34,7 @@ class FontFile : public GfxFixture {
     return lit;
   }
   std::string path_;
+  std::string temporary_;  // removed after the test
 };
 
 std::string TempPath(const char* name) {
@@ -88,7 +94,7 @@ class BrokenFont : public FontFile, public ::testing::WithParamInterface<BrokenF
 
 TEST_P(BrokenFont, GameRunsWithSolidSquaresForGlyphs) {
   const BrokenFontCase& c = GetParam();
-  std::string path = TempPath(c.name);
+  std::string path = temporary_ = TempPath(c.name);
   std::remove(path.c_str());
   if (c.bytes != nullptr) WriteBytes(path, c.bytes());
   StartWithFont(path);
@@ -127,7 +133,8 @@ std::string WriteQuarterFont(const std::string& path, int side) {
 class FontSides : public FontFile, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FontSides, GlyphCellIsDrawnUprightAsA16PixelSquare) {
-  StartWithFont(WriteQuarterFont(TempPath("quarters.tga"), GetParam()));
+  temporary_ = TempPath("quarters" + std::to_string(GetParam()) + ".tga");
+  StartWithFont(WriteQuarterFont(temporary_, GetParam()));
   ASSERT_NE(FontTexture, nullptr);
   GfxDrawGlyph(40, 40, 0xFFFFFFFF, '"' - 32);
   GfxDrawGlyph(80, 40, 0xFFFFFFFF, '#' - 32);
