@@ -37,9 +37,22 @@ void SetUpOpening(GameVessel* vessel, int32_t seed) {
   vessel->frame = 0;
 }
 
+int32_t midGameFrame = -1;
+
 void SetUpMidGame(GameVessel* vessel) {
   SetUpOpening(vessel, kMidGameSeed);
-  PlayFrames(vessel, kMidGameFrames);
+  VesselSlot busiest = MakeVesselSlot();
+  int32_t mostRocks = -1;
+  for (int32_t frame = 1; frame <= kMidGameSearchFrames && vessel->gameOver == 0; frame++) {
+    PlayFrames(vessel, 1);
+    const int32_t rocks = CountRocksInPlay(vessel);
+    if (vessel->gameOver == 0 && rocks > mostRocks) {
+      mostRocks = rocks;
+      midGameFrame = frame;
+      CopyGameVessel(vessel, busiest.get());
+    }
+  }
+  CopyGameVessel(busiest.get(), vessel);
 }
 
 bool SetUpStress(GameVessel* vessel) {
@@ -90,6 +103,11 @@ const GameVessel* StoredPosition(Load load) {
     entry.built = Build(entry.slot.get(), load);
   }
   return entry.built ? entry.slot.get() : nullptr;
+}
+
+int32_t MidGameFrame() {
+  StoredPosition(Load::MidGame);
+  return midGameFrame;
 }
 
 bool SetUpLoad(GameVessel* vessel, Load load) {

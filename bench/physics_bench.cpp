@@ -38,6 +38,7 @@ void BM_StepPhysics(benchmark::State& state, Load load) {
   }
   const double steps = static_cast<double>(state.iterations());
   state.counters["rocks"] = rocks;
+  if (load != Load::Opening) state.counters["mid_game_frame"] = MidGameFrame();
   state.counters["ns_per_rock"] = seconds * kNanosecondsPerSecond / (steps * rocks);
 }
 BENCHMARK_CAPTURE(BM_StepPhysics, opening, Load::Opening)->UseManualTime();
@@ -52,12 +53,13 @@ void BM_UpdateGame(benchmark::State& state) {
   StepPhysics(vessel.get(), 0);
   StepPhysics(vessel.get(), 1);
   const VesselSnapshot afterSubsteps(vessel.get());
+  const int32_t pairs = vessel->nPair;
   for (auto _ : state) {
     afterSubsteps.Restore(vessel.get());
     state.SetIterationTime(SecondsOf([&] { UpdateGame(vessel.get()); }));
   }
   state.counters["rocks"] = CountRocksInPlay(vessel.get());
-  state.counters["pairs"] = vessel->nPair;
+  state.counters["pairs"] = pairs;
 }
 BENCHMARK(BM_UpdateGame)->UseManualTime();
 
