@@ -37,8 +37,9 @@ class FontFile : public GfxFixture {
   std::string temporary_;  // removed after the test
 };
 
-std::string TempPath(const char* name) {
-  return ::testing::TempDir() + name;
+// Unique to this process: test cases may run side by side.
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "tolv-font-" + std::to_string(getpid()) + "-" + name;
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
