@@ -13,6 +13,8 @@
 #include "render/font_sources.h"
 #include "render/gfx.h"
 #include "render/screen.h"
+#include "render/vessel_renderer.h"
+#include "shell/panel_layout.h"
 
 namespace {
 
@@ -108,5 +110,66 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["budget_pct"] = seconds / frames / kFrameBudgetSeconds * 100.0;
 }
 BENCHMARK(BM_DrawFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The frame's two parts apart, to see where its time goes: the frame with nothing drawn
+// (clear, present), and the 16 vessels alone, each through its canvas onto its panel.
+void BM_DrawEmptyFrame(benchmark::State& state) {
+  OffscreenDevice device;
+  if (!device.Ready()) {
+    state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([] {
+      GfxBeginFrame();
+      GfxEndFrame();
+      glFinish();
+    }));
+  }
+}
+BENCHMARK(BM_DrawEmptyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Every outline segment is drawn as nine lines: eight glow copies and the line itself.
+int32_t OutlineLines(const ShellState& shell) {
+  constexpr int32_t kLinesPerSegment = 9;
+  int32_t segments = 0;
+  for (int32_t i = 0; i < shell.vesselCount; i++) {
+    const GameVessel& vessel = shell.vessels[i];
+    for (int32_t r = 1; r < kMaxRocks; r++) {  // the wall is never drawn
+      if (vessel.rock[r].state != kStateFree) segments += vessel.rock[r].nRockVertex;
+    }
+  }
+  return segments * kLinesPerSegment;
+}
+
+void BM_DrawVessels(benchmark::State& state) {
+  ShellFixture row;
+  row.SetUpMidGameRow(kMaxVessels);
+  OffscreenDevice device;
+  if (!device.Ready()) {
+    state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
+    return;
+  }
+  const ShellState& shell = row.shell;
+  auto drawVessels = [&] {
+    for (int32_t i = 0; i < shell.vesselCount; i++) {
+      DrawVessel(&shell.vessels[i], static_cast<int32_t>(shell.panelX[i]),
+                 static_cast<int32_t>(kScreenMiddleY - shell.panelWidth / 2.0f),
+                 static_cast<int32_t>(shell.panelWidth));
+    }
+    glFinish();
+  };
+  GfxSetRenderTarget(BackBufferSurface);
+  drawVessels();
+  uint64_t drawCalls = 0;
+  for (auto _ : state) {
+    const uint64_t callsBefore = GfxDrawCallCount();
+    state.SetIterationTime(SecondsOf(drawVessels));
+    drawCalls += GfxDrawCallCount() - callsBefore;
+  }
+  state.counters["draw_calls"] = static_cast<double>(drawCalls) / state.iterations();
+  state.counters["lines"] = OutlineLines(shell);
+}
+BENCHMARK(BM_DrawVessels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
