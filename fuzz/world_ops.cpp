@@ -15,7 +15,10 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 constexpr int kMaxPoints = 256;  // room for every count the decoder can produce
-constexpr int kMaxFramesPerBurst = 32;
+constexpr int kMaxFramesPerBurst = 16;
+// Substeps one input may run; past it only adds and removals go on, so that long inputs
+// stay quick and the fuzzer tries many of them.
+constexpr int kSubstepBudget = 200;
 
 // Reads the input front to back; an exhausted input reads as zeros.
 class ByteReader {
@@ -153,13 +156,25 @@ void RemoveOne(GameVessel* vessel, ByteReader* in) {
   }
 }
 
-void RunFrame(GameVessel* vessel) {
-  StepPhysics(vessel, 0);
-  StepPhysics(vessel, 1);
-  UpdateGame(vessel);
-}
+struct Run {
+  GameVessel* vessel;
+  int substepsLeft;
 
-bool RunOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
+  void Step(int substep) {
+    if (substepsLeft <= 0) return;
+    --substepsLeft;
+    StepPhysics(vessel, substep);
+  }
+  void Frame() {
+    if (substepsLeft < 2) return;
+    Step(0);
+    Step(1);
+    UpdateGame(vessel);
+  }
+};
+
+bool RunOne(Run* run, ByteReader* in, WorldOpsResult* result) {
+  GameVessel* vessel = run->vessel;
   const uint8_t op = in->Byte();
   switch (op % 8) {
     case 0:
@@ -169,19 +184,19 @@ bool RunOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
       RemoveOne(vessel, in);
       return true;
     case 3:
-      StepPhysics(vessel, op >> 7);
+      run->Step(op >> 7);
       return true;
     case 4:
       UpdateGame(vessel);
       return true;
     case 5:
-      RunFrame(vessel);
+      run->Frame();
       return true;
     case 6:  // the shell's start of play
       if (vessel->frame < 0) vessel->frame = 0;
       return true;
     default:
-      for (int f = in->Byte() % kMaxFramesPerBurst; f >= 0; --f) RunFrame(vessel);
+      for (int f = in->Byte() % kMaxFramesPerBurst; f >= 0; --f) run->Frame();
       return true;
   }
 }
@@ -203,10 +218,11 @@ WorldOpsResult RunWorldOps(const uint8_t* data, size_t size) {
   ByteReader in(data, size);
   Seed(&vessel->random, in.Word() & 0x7FFF);
   InitGame(vessel, 0);
+  Run run{vessel, kSubstepBudget};
   if (Check(vessel, &result)) {
     while (!in.Done()) {
       ++result.operation;
-      if (!RunOne(vessel, &in, &result) || !Check(vessel, &result)) break;
+      if (!RunOne(&run, &in, &result) || !Check(vessel, &result)) break;
     }
   }
   // A vessel that failed its check may not survive being taken down; it is left as it

@@ -28,13 +28,10 @@ class WorldCheckTest : public ::testing::Test {
     InputLeftButtonUp(&input_);
     for (int f = 0; f < 200; ++f) SimulateFrame(&shell_, &input_);
     ASSERT_EQ(shell_.vesselCount, 2);
-    for (int i = 0; i < kMaxVessels; ++i) pairBuffers_[i] = slots_[i].pair;
     BeginWorldCheck(&check_, &shell_);
   }
 
   void TearDown() override {
-    // Corruptions may swap pair buffers around; each slot frees its own.
-    for (int i = 0; i < kMaxVessels; ++i) slots_[i].pair = pairBuffers_[i];
     for (int i = kMaxVessels - 1; i >= 0; --i) DestroyGameVessel(&slots_[i]);
     delete[] slots_;
     SetDebugSink(nullptr, nullptr);
@@ -48,7 +45,6 @@ class WorldCheckTest : public ::testing::Test {
   }
 
   GameVessel* slots_ = nullptr;
-  Pair* pairBuffers_[kMaxVessels] = {};
   ShellState shell_{};
   InputState input_{};
   WorldCheck check_{};
