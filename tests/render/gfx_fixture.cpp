@@ -10,7 +10,8 @@
 
 void GfxFixture::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   GfxRequestContextAttributes();
   window_ = SDL_CreateWindow("tolvarenk test", 0, 0, kBackBufferWidth, kBackBufferHeight,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -29,7 +30,8 @@ void GfxFixture::TearDown() {
   GfxUseFontTexturePath(nullptr);
   GfxUseFaceLookup(nullptr);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video system stays up for the next test: shutting it down unloads the GL driver
+  // each time, which is slow and hides the driver's own allocations from leak checking.
 }
 
 std::vector<uint32_t> GfxFixture::Read(const GfxSurface* surface, int32_t x, int32_t y,
