@@ -10,8 +10,9 @@
 
 void GfxFixture::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
   GfxRequestContextAttributes();
   window_ = SDL_CreateWindow("tolvarenk test", 0, 0, kBackBufferWidth, kBackBufferHeight,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
