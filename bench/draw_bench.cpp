@@ -119,13 +119,13 @@ void BM_DrawEmptyFrame(benchmark::State& state) {
     state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
     return;
   }
-  for (auto _ : state) {
-    state.SetIterationTime(SecondsOf([] {
-      GfxBeginFrame();
-      GfxEndFrame();
-      glFinish();
-    }));
-  }
+  auto emptyFrame = [] {
+    GfxBeginFrame();
+    GfxEndFrame();
+    glFinish();
+  };
+  emptyFrame();  // the first frame compiles the rasterizer's shaders
+  for (auto _ : state) state.SetIterationTime(SecondsOf(emptyFrame));
 }
 BENCHMARK(BM_DrawEmptyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

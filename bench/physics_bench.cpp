@@ -20,6 +20,17 @@ constexpr int kPeerStepsPerRebuild = 120;
 
 constexpr double kNanosecondsPerSecond = 1e9;
 
+// Every iteration must do the same work: a substep from the restored position has to give
+// the same world, byte for byte, each time it is taken.
+bool RepeatsExactly(GameVessel* vessel, const VesselSnapshot& start) {
+  start.Restore(vessel);
+  StepPhysics(vessel, 0);
+  const VesselSnapshot once(vessel);
+  start.Restore(vessel);
+  StepPhysics(vessel, 0);
+  return once.Matches(vessel);
+}
+
 // Every iteration restores the position, outside the timing, and times one substep.
 void BM_StepPhysics(benchmark::State& state, Load load) {
   VesselSlot vessel = MakeVesselSlot();
@@ -28,6 +39,10 @@ void BM_StepPhysics(benchmark::State& state, Load load) {
     return;
   }
   const VesselSnapshot start(vessel.get());
+  if (!RepeatsExactly(vessel.get(), start)) {
+    state.SkipWithError("the restored position does not step the same way twice");
+    return;
+  }
   const int32_t rocks = CountRocksInPlay(vessel.get());
   double seconds = 0.0;
   for (auto _ : state) {
@@ -86,6 +101,7 @@ void BM_Box2DStep(benchmark::State& state, Load load) {
   }
   const double steps = static_cast<double>(state.iterations());
   state.counters["bodies"] = peer->BodyCount();
+  state.counters["contacts"] = peer->ContactCount();  // pairs whose boxes overlap
   state.counters["ns_per_body"] = seconds * kNanosecondsPerSecond / (steps * peer->BodyCount());
 }
 BENCHMARK_CAPTURE(BM_Box2DStep, mid_game, Load::MidGame)->UseManualTime();

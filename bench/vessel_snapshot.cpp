@@ -23,6 +23,13 @@ void VesselSnapshot::Restore(GameVessel* vessel) const {
     std::memcpy(vessel->pair, pairs_.get(), sizeof(Pair) * vessel->nPairMax);
 }
 
+bool VesselSnapshot::Matches(const GameVessel* vessel) const {
+  if (vessel != slot_ || vessel->nPairMax != image_->nPairMax) return false;
+  if (std::memcmp(vessel, image_.get(), sizeof(GameVessel)) != 0) return false;
+  return vessel->nPairMax == 0 ||
+         std::memcmp(vessel->pair, pairs_.get(), sizeof(Pair) * vessel->nPairMax) == 0;
+}
+
 void VesselSlotDeleter::operator()(GameVessel* vessel) const {
   DestroyGameVessel(vessel);
   delete vessel;

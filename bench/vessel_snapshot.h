@@ -12,6 +12,9 @@ class VesselSnapshot {
   explicit VesselSnapshot(const GameVessel* vessel);
   void Restore(GameVessel* vessel) const;
 
+  // True when the slot holds exactly the image, byte for byte, contact buffer included.
+  bool Matches(const GameVessel* vessel) const;
+
  private:
   const GameVessel* slot_;
   std::unique_ptr<GameVessel> image_;
