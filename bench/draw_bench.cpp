@@ -60,11 +60,10 @@ class OffscreenDevice {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  bool Ready() const {
+  // False, with the benchmark marked as failed, when there is no offscreen graphics.
+  bool Ready(benchmark::State& state) const {
+    if (!ready_) state.SkipWithError(("no offscreen graphics: " + failure_).c_str());
     return ready_;
-  }
-  const std::string& Failure() const {
-    return failure_;
   }
 
  private:
@@ -87,10 +86,7 @@ void BM_DrawFrame(benchmark::State& state) {
   ShellFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
-  if (!device.Ready()) {
-    state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
-    return;
-  }
+  if (!device.Ready(state)) return;
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   DrawFrame(&row.shell);  // the first frame compiles the rasterizer's shaders
   uint64_t drawCalls = 0;
@@ -115,10 +111,7 @@ BENCHMARK(BM_DrawFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // (clear, present), and the 16 vessels alone, each through its canvas onto its panel.
 void BM_DrawEmptyFrame(benchmark::State& state) {
   OffscreenDevice device;
-  if (!device.Ready()) {
-    state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
-    return;
-  }
+  if (!device.Ready(state)) return;
   auto emptyFrame = [] {
     GfxBeginFrame();
     GfxEndFrame();
@@ -146,10 +139,7 @@ void BM_DrawVessels(benchmark::State& state) {
   ShellFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
-  if (!device.Ready()) {
-    state.SkipWithError(("no offscreen graphics: " + device.Failure()).c_str());
-    return;
-  }
+  if (!device.Ready(state)) return;
   const ShellState& shell = row.shell;
   auto drawVessels = [&] {
     for (int32_t i = 0; i < shell.vesselCount; i++) {

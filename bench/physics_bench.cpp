@@ -78,31 +78,54 @@ void BM_UpdateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateGame)->UseManualTime();
 
+// Box2D on a position's bodies. It keeps contacts from step to step, so it runs on from
+// its start and is rebuilt, outside the timing, every kPeerStepsPerRebuild steps.
+class PeerRun {
+ public:
+  explicit PeerRun(const PeerScene& scene)
+      : scene_(scene), peer_(std::make_unique<Box2DPeer>(scene)) {}
+
+  double TimedStep() {
+    if (steps_ == kPeerStepsPerRebuild) {
+      peer_ = std::make_unique<Box2DPeer>(scene_);
+      steps_ = 0;
+    }
+    steps_++;
+    return SecondsOf([&] { peer_->Step(); });
+  }
+
+  const Box2DPeer& Peer() const { return *peer_; }
+
+ private:
+  const PeerScene& scene_;
+  std::unique_ptr<Box2DPeer> peer_;
+  int steps_ = 0;
+};
+
+// The load in the vessel and its rocks written out for the peer.
+bool SetUpPeerLoad(benchmark::State& state, GameVessel* vessel, Load load, PeerScene* scene) {
+  if (SetUpLoad(vessel, load) && PeerSceneFromRocks(vessel, scene)) return true;
+  state.SkipWithError("the position could not be built");
+  return false;
+}
+
 // The peer alone: the same bodies as the game's position, stepped by Box2D.
 void BM_Box2DStep(benchmark::State& state, Load load) {
   VesselSlot vessel = MakeVesselSlot();
   auto scene = std::make_unique<PeerScene>();
-  if (!SetUpLoad(vessel.get(), load) || !PeerSceneFromRocks(vessel.get(), scene.get())) {
-    state.SkipWithError("the position could not be built");
-    return;
-  }
-  auto peer = std::make_unique<Box2DPeer>(*scene);
-  int stepsSinceRebuild = 0;
+  if (!SetUpPeerLoad(state, vessel.get(), load, scene.get())) return;
+  PeerRun run(*scene);
   double seconds = 0.0;
   for (auto _ : state) {
-    if (stepsSinceRebuild == kPeerStepsPerRebuild) {
-      peer = std::make_unique<Box2DPeer>(*scene);
-      stepsSinceRebuild = 0;
-    }
-    const double step = SecondsOf([&] { peer->Step(); });
-    stepsSinceRebuild++;
+    const double step = run.TimedStep();
     state.SetIterationTime(step);
     seconds += step;
   }
   const double steps = static_cast<double>(state.iterations());
-  state.counters["bodies"] = peer->BodyCount();
-  state.counters["contacts"] = peer->ContactCount();  // pairs whose boxes overlap
-  state.counters["ns_per_body"] = seconds * kNanosecondsPerSecond / (steps * peer->BodyCount());
+  const int32_t bodies = run.Peer().BodyCount();
+  state.counters["bodies"] = bodies;
+  state.counters["contacts"] = run.Peer().ContactCount();  // pairs whose boxes overlap
+  state.counters["ns_per_body"] = seconds * kNanosecondsPerSecond / (steps * bodies);
 }
 BENCHMARK_CAPTURE(BM_Box2DStep, mid_game, Load::MidGame)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Box2DStep, stress, Load::Stress)->UseManualTime();
@@ -112,24 +135,15 @@ BENCHMARK_CAPTURE(BM_Box2DStep, stress, Load::Stress)->UseManualTime();
 void BM_StepVsBox2D(benchmark::State& state, Load load) {
   VesselSlot vessel = MakeVesselSlot();
   auto scene = std::make_unique<PeerScene>();
-  if (!SetUpLoad(vessel.get(), load) || !PeerSceneFromRocks(vessel.get(), scene.get())) {
-    state.SkipWithError("the position could not be built");
-    return;
-  }
+  if (!SetUpPeerLoad(state, vessel.get(), load, scene.get())) return;
   const VesselSnapshot start(vessel.get());
-  auto peer = std::make_unique<Box2DPeer>(*scene);
-  int stepsSinceRebuild = 0;
+  PeerRun run(*scene);
   double gameSeconds = 0.0;
   double peerSeconds = 0.0;
   for (auto _ : state) {
     start.Restore(vessel.get());
-    if (stepsSinceRebuild == kPeerStepsPerRebuild) {
-      peer = std::make_unique<Box2DPeer>(*scene);
-      stepsSinceRebuild = 0;
-    }
     const double game = SecondsOf([&] { StepPhysics(vessel.get(), 0); });
-    const double box2d = SecondsOf([&] { peer->Step(); });
-    stepsSinceRebuild++;
+    const double box2d = run.TimedStep();
     state.SetIterationTime(game + box2d);
     gameSeconds += game;
     peerSeconds += box2d;
