@@ -12,6 +12,7 @@
 #include "render/gfx_batch.h"
 #include "render/gfx_device_internal.h"
 #include "render/gfx_textures.h"
+#include "render/gl_driver_leaks.h"
 #include "render/letterbox.h"
 
 GfxSurface* BackBufferSurface = nullptr;
@@ -81,6 +82,7 @@ bool MakeContext(SDL_Window* window) {
   if (window == nullptr) return Fail("no window to draw in");
   device.window = window;
   device.context = SDL_GL_CreateContext(window);
+  KeepGlDriverMapped();  // loaded by now, whether the context could be made or not
   if (device.context == nullptr)
     return Fail("cannot create an OpenGL 3.3 core context: %s", SDL_GetError());
   if (SDL_GL_MakeCurrent(window, device.context) != 0)

@@ -27,6 +27,7 @@ constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 struct PlainQuadCase {
+  const char* name;
   uint32_t background;
   uint32_t colour;
 };
@@ -45,11 +46,12 @@ TEST_P(PlainQuad, BlendsOverWhatIsThereExactlyInsideItsCorners) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, PlainQuad,
-                         ::testing::Values(PlainQuadCase{0xFF000000, kRed},
-                                           PlainQuadCase{0xFF000000, kBlue},
-                                           PlainQuadCase{0xFF204080, 0x80FF0000},
-                                           PlainQuadCase{0x80204080, 0x2F00FF00},
-                                           PlainQuadCase{0xFF204080, 0x00FFFFFF}));
+                         ::testing::Values(PlainQuadCase{"Red", 0xFF000000, kRed},
+                                           PlainQuadCase{"Blue", 0xFF000000, kBlue},
+                                           PlainQuadCase{"HalfRed", 0xFF204080, 0x80FF0000},
+                                           PlainQuadCase{"PanelGreen", 0x80204080, 0x2F00FF00},
+                                           PlainQuadCase{"Invisible", 0xFF204080, 0x00FFFFFF}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WindingCase {
   const char* name;

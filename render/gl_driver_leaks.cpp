@@ -1,0 +1,25 @@
+#include "render/gl_driver_leaks.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
+namespace {
+
+int PinDriver(dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "_dri.so") != nullptr)
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+
+}  // namespace
+
+void KeepGlDriverMapped() {
+  dl_iterate_phdr(PinDriver, nullptr);
+}
+
+// Read by LeakSanitizer in sanitizer builds, in addition to any suppression file.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\n";
+}
