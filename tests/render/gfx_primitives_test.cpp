@@ -93,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(Quads, Winding,
                                            WindingCase{"BothReversed", true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GfxPrimitives, CoordinatesBeyondOneWrapAndSampleThePointsTexel) {
+  const GfxTexture* texture = FourTexels(kRed, kGreen, kBlue, kWhite);
+  GfxDrawQuad(0, 0, 8, 8, kWhite, texture, 2, 2);  // the texture twice each way
+  const uint32_t expected[4][4] = {{kRed, kGreen, kRed, kGreen},
+                                   {kBlue, kWhite, kBlue, kWhite},
+                                   {kRed, kGreen, kRed, kGreen},
+                                   {kBlue, kWhite, kBlue, kWhite}};
+  std::vector<uint32_t> pixels = Read(BackBufferSurface, 0, 0, 8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(pixels[y * 8 + x], expected[y / 2][x / 2]) << x << "," << y;
+}
+
 TEST_F(GfxPrimitives, TexelTimesVertexColourInColourAndAlpha) {
   const uint32_t texel = 0xFF808040;
   const GfxTexture* texture = FourTexels(texel, texel, texel, texel);
