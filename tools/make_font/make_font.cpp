@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -21,20 +22,40 @@ constexpr int kLastCode = 126;
 
 uint32_t image[kSide * kSide];
 
-// The largest size whose line height and widest advance fit a cell.
-bool FitFaceToCell(TTF_Font* font) {
-  for (int size = kCell; size >= 6; --size) {
+// How far the printable glyphs reach above and below the baseline, all of them together.
+struct InkBand {
+  int top;     // pixels above the baseline
+  int bottom;  // pixels below it (negative: above)
+  int widest;  // widest ink or advance
+};
+
+InkBand MeasureInk(TTF_Font* font) {
+  InkBand band = {0, 0, 0};
+  for (int code = kFirstCode + 1; code <= kLastCode; ++code) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+    band.top = std::max(band.top, maxY);
+    band.bottom = std::min(band.bottom, minY);
+    band.widest = std::max({band.widest, advance, maxX - std::min(minX, 0)});
+  }
+  return band;
+}
+
+// The largest size at which the ink of every glyph fits a cell; band receives its extent.
+bool FitFaceToCell(TTF_Font* font, InkBand* band) {
+  for (int size = 2 * kCell; size >= 6; --size) {
     if (TTF_SetFontSize(font, size) != 0) return false;
-    int advance = 0;
-    TTF_GlyphMetrics32(font, 'W', nullptr, nullptr, nullptr, nullptr, &advance);
-    if (TTF_FontHeight(font) <= kCell && advance <= kCell) return true;
+    *band = MeasureInk(font);
+    if (band->top - band->bottom <= kCell && band->widest <= kCell) return true;
   }
   return false;
 }
 
-void CopyCoverage(SDL_Surface* glyph, int cellLeft, int cellTop) {
+// glyphTop: where the rendered glyph's top row goes in the cell, so that every glyph sits
+// on the same baseline and the band of all glyphs is centred in the cell.
+void CopyCoverage(SDL_Surface* glyph, int cellLeft, int cellTop, int glyphTop) {
   int left = cellLeft + (kCell - glyph->w) / 2;
-  int top = cellTop + (kCell - glyph->h) / 2;
+  int top = cellTop + glyphTop;
   for (int y = 0; y < glyph->h; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(
         static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
@@ -48,14 +69,14 @@ void CopyCoverage(SDL_Surface* glyph, int cellLeft, int cellTop) {
   }
 }
 
-bool DrawGlyph(TTF_Font* font, int code) {
+bool DrawGlyph(TTF_Font* font, int code, int glyphTop) {
   SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
   if (argb == nullptr) return false;
   int cell = code - kFirstCode;
-  CopyCoverage(argb, (cell % kGrid) * kCell, (cell / kGrid) * kCell);
+  CopyCoverage(argb, (cell % kGrid) * kCell, (cell / kGrid) * kCell, glyphTop);
   SDL_FreeSurface(argb);
   return true;
 }
@@ -75,10 +96,13 @@ int main(int argc, char** argv) {
   if (TTF_Init() != 0) return Fail(TTF_GetError());
   TTF_Font* font = TTF_OpenFont(path, kCell);
   if (font == nullptr) return Fail(TTF_GetError());
-  if (!FitFaceToCell(font)) return Fail("the monospace face does not fit a 16-pixel cell");
+  InkBand band;
+  if (!FitFaceToCell(font, &band)) return Fail("the monospace face does not fit a 16-pixel cell");
+  // A rendered glyph has its baseline TTF_FontAscent rows below its top.
+  const int glyphTop = (kCell - (band.top - band.bottom)) / 2 + band.top - TTF_FontAscent(font);
   for (uint32_t& texel : image) texel = 0x00FFFFFF;
   for (int code = kFirstCode + 1; code <= kLastCode; ++code) {
-    if (!DrawGlyph(font, code)) return Fail(TTF_GetError());
+    if (!DrawGlyph(font, code, glyphTop)) return Fail(TTF_GetError());
   }
   TTF_CloseFont(font);
   TTF_Quit();
