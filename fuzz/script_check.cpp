@@ -19,7 +19,9 @@ bool Breach(char* why, size_t whySize, const char* text) {
   return false;
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+bool InRange(int32_t value, int32_t low, int32_t high) {
+  return value >= low && value <= high;
+}
 
 bool EventValid(const ScriptEvent& e) {
   switch (e.kind) {

@@ -35,14 +35,18 @@ class ByteReader {
 };
 
 // 0.25 to about 62, finer steps at the small end.
-float DecodeScale(uint8_t b) { return 0.25f * std::exp2(static_cast<float>(b) / 32.0f); }
+float DecodeScale(uint8_t b) {
+  return 0.25f * std::exp2(static_cast<float>(b) / 32.0f);
+}
 
 // -60 .. 250: the whole field, the band between field and wall, and a little beyond.
-float DecodePosition(uint16_t w) { return -60.0f + static_cast<float>(w) * (310.0f / 65535.0f); }
+float DecodePosition(uint16_t w) {
+  return -60.0f + static_cast<float>(w) * (310.0f / 65535.0f);
+}
 
 uint32_t DecodeFlags(uint8_t b) {
-  static constexpr uint32_t kTable[8] = {0, 0, 0, 0, kInverted | kLockX | kLockY | kLockRotation,
-                                         kLockX, kLockY, kLockRotation};
+  static constexpr uint32_t kTable[8] = {
+      0, 0, 0, 0, kInverted | kLockX | kLockY | kLockRotation, kLockX, kLockY, kLockRotation};
   return kTable[b % 8];
 }
 
@@ -131,8 +135,8 @@ bool AddOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
   Vec2 points[kMaxPoints];
   RegularOutline(count, points);
   const PoolCounts before = CountsOf(*vessel);
-  const int index = CreateRock(vessel, kStateInPlay, flags, 0.0f, 0.0f, x, y, angle, scaleX,
-                               scaleY, count, points, 2.0f, placement, category, ignoreMask);
+  const int index = CreateRock(vessel, kStateInPlay, flags, 0.0f, 0.0f, x, y, angle, scaleX, scaleY,
+                               count, points, 2.0f, placement, category, ignoreMask);
   if (index < 0) {
     if (CountsOf(*vessel) != before) return Fail(result, "a refused rock changed the pools");
     return true;

@@ -23,7 +23,9 @@ bool Fail(VesselFault* fault, int32_t rock, const char* format, ...) {
   return false;
 }
 
-bool IsLive(const Rock& rock) { return rock.state != kStateFree; }
+bool IsLive(const Rock& rock) {
+  return rock.state != kStateFree;
+}
 
 // One outline pool seen through the blocks its live rocks claim. Shareable pools allow
 // several rocks on one block, but only on the whole block; the used entries must be
@@ -45,8 +47,7 @@ class PoolCover {
 
   bool Claim(int32_t rock, int32_t start, int32_t length, VesselFault* fault) {
     if (start < 0 || length <= 0 || start + length > count_)
-      return Fail(fault, rock, "%s block %d+%d outside the count %d", name_, start, length,
-                  count_);
+      return Fail(fault, rock, "%s block %d+%d outside the count %d", name_, start, length, count_);
     for (int32_t e = start; e < start + length; ++e) {
       if (blockAt_[e] < 0) {
         blockAt_[e] = static_cast<int16_t>(start);
@@ -55,8 +56,8 @@ class PoolCover {
       } else if (!shareable_) {
         return Fail(fault, rock, "%s entry %d belongs to two rocks", name_, e);
       } else if (blockAt_[e] != start || blockLength_[e] != length) {
-        return Fail(fault, rock, "%s block %d+%d overlaps the block %d+%d", name_, start,
-                    length, blockAt_[e], blockLength_[e]);
+        return Fail(fault, rock, "%s block %d+%d overlaps the block %d+%d", name_, start, length,
+                    blockAt_[e], blockLength_[e]);
       }
     }
     return true;
@@ -95,8 +96,8 @@ bool CheckAreaBytes(const RockBase& base, int32_t i, VesselFault* fault) {
   if (area[rock.nArea] != 0)
     return Fail(fault, i, "area block at %d does not end with 0", rock.areaStart);
   if (area[rock.nArea - 1] != rock.nRockVertex)
-    return Fail(fault, i, "area block ends at %d vertices, the rock has %d",
-                area[rock.nArea - 1], rock.nRockVertex);
+    return Fail(fault, i, "area block ends at %d vertices, the rock has %d", area[rock.nArea - 1],
+                rock.nRockVertex);
   return true;
 }
 
@@ -122,8 +123,10 @@ bool CheckEdges(const RockBase& base, int32_t i, VesselFault* fault) {
       const float ny = side * (p0.x - p1.x) / length;
       if (!Near(e.length, length, 1e-4f * (1.0f + length)) || !Near(e.nx, nx, 1e-3f) ||
           !Near(e.ny, ny, 1e-3f))
-        return Fail(fault, i, "edge %d (n %g, %g, length %g) does not match its outline "
-                    "(n %g, %g, length %g)", j, e.nx, e.ny, e.length, nx, ny, length);
+        return Fail(fault, i,
+                    "edge %d (n %g, %g, length %g) does not match its outline "
+                    "(n %g, %g, length %g)",
+                    j, e.nx, e.ny, e.length, nx, ny, length);
     }
   }
   return true;
@@ -133,8 +136,7 @@ bool CheckPools(const RockBase& base, VesselFault* fault) {
   PoolCover areas("areaVertex", base.nAreaVertex, true);
   PoolCover vertices("vertex", base.nVertex, true);
   PoolCover worldVertices("vertexW", base.nVertexW, false);
-  if (!areas.CheckCount(fault) || !vertices.CheckCount(fault) ||
-      !worldVertices.CheckCount(fault))
+  if (!areas.CheckCount(fault) || !vertices.CheckCount(fault) || !worldVertices.CheckCount(fault))
     return false;
   for (int32_t i = 0; i < kMaxRocks; ++i) {
     const Rock& rock = base.rock[i];
@@ -170,7 +172,9 @@ bool CheckLinks(const GameVessel& vessel, VesselFault* fault) {
   return true;
 }
 
-bool IsFinite(float value) { return std::isfinite(value); }
+bool IsFinite(float value) {
+  return std::isfinite(value);
+}
 
 bool CheckFinite(const RockBase& base, int32_t i, VesselFault* fault) {
   const Rock& r = base.rock[i];
@@ -199,8 +203,7 @@ bool CheckFinite(const RockBase& base, int32_t i, VesselFault* fault) {
 
 bool CheckInsideWall(const Rock& rock, int32_t i, VesselFault* fault) {
   if (rock.x < kWallMin || rock.x > kWallMax || rock.y < kWallMin || rock.y > kWallMax)
-    return Fail(fault, i, "position (%g, %g) outside %g..%g", rock.x, rock.y, kWallMin,
-                kWallMax);
+    return Fail(fault, i, "position (%g, %g) outside %g..%g", rock.x, rock.y, kWallMin, kWallMax);
   return true;
 }
 
@@ -271,8 +274,7 @@ bool CheckWorld(WorldCheck* check, const ShellState* shell, int32_t frame, char*
     return false;
   }
   for (int32_t v = 0; v < shell->vesselCount; ++v) {
-    if (!CheckVessel(&shell->vessels[v], true, &fault) ||
-        !CheckPairBufferOwn(*shell, v, &fault)) {
+    if (!CheckVessel(&shell->vessels[v], true, &fault) || !CheckPairBufferOwn(*shell, v, &fault)) {
       Report(message, messageSize, frame, v, fault);
       return false;
     }

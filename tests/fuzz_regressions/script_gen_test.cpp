@@ -17,11 +17,12 @@ namespace {
 
 std::vector<GenEvent> Generate(uint64_t seed, int32_t frames) {
   std::vector<GenEvent> events;
-  GenerateScript(ScriptGenOptions{seed, frames},
-                 [](const GenEvent& e, void* context) {
-                   static_cast<std::vector<GenEvent>*>(context)->push_back(e);
-                 },
-                 &events);
+  GenerateScript(
+      ScriptGenOptions{seed, frames},
+      [](const GenEvent& e, void* context) {
+        static_cast<std::vector<GenEvent>*>(context)->push_back(e);
+      },
+      &events);
   return events;
 }
 
@@ -115,7 +116,7 @@ struct SessionMix {
   int32_t clearedToOne = 0;  // back to one vessel from a row of eight or more
   int32_t restarts = 0;
   int32_t pausedFrames = 0;
-  int32_t droppedClicks = 0;   // during a glide
+  int32_t droppedClicks = 0;    // during a glide
   int32_t clicksOnNothing = 0;  // outside a glide, yet the row did not change
 };
 

@@ -15,11 +15,9 @@ TEST_P(ScriptReplayTest, ParserKeepsItsContract) {
   EXPECT_TRUE(CheckScriptParse(input.data(), input.size(), why, sizeof why)) << why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, ScriptReplayTest,
-                         ::testing::ValuesIn(ListReplayFiles({TOLV_SCRIPT_CORPUS,
-                                                              TOLV_SCRIPT_FINDINGS})),
-                         [](const ::testing::TestParamInfo<ReplayFile>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stored, ScriptReplayTest,
+    ::testing::ValuesIn(ListReplayFiles({TOLV_SCRIPT_CORPUS, TOLV_SCRIPT_FINDINGS})),
+    [](const ::testing::TestParamInfo<ReplayFile>& info) { return info.param.name; });
 
 }  // namespace

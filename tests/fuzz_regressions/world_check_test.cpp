@@ -55,8 +55,10 @@ TEST_F(WorldCheckTest, AHealthyGamePassesEveryFrameThroughSplitsAndRemovals) {
     if (f % 40 == 0) {
       // Left clicks fill the row, then right clicks on the first panel empty it again.
       const bool left = (f / 40) % 40 < 20;
-      if (left) InputLeftButtonDown(&input_, kButtonLeft, 6, 384);
-      else InputRightButtonDown(&input_, kButtonRight, 6, 384);
+      if (left)
+        InputLeftButtonDown(&input_, kButtonLeft, 6, 384);
+      else
+        InputRightButtonDown(&input_, kButtonRight, 6, 384);
     }
     SimulateFrame(&shell_, &input_);
     ASSERT_EQ(Check(), "") << "at frame " << f;
@@ -81,8 +83,12 @@ struct Corruption {
   const char* expected;  // part of the message
 };
 
-GameVessel& V1(ShellState* shell) { return shell->vessels[1]; }
-Rock& Piece(ShellState* shell) { return V1(shell).rock[kPiece]; }
+GameVessel& V1(ShellState* shell) {
+  return shell->vessels[1];
+}
+Rock& Piece(ShellState* shell) {
+  return V1(shell).rock[kPiece];
+}
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -112,8 +118,7 @@ const Corruption kCorruptions[] = {
        e.ny = -e.ny;
      },
      "rock 2: edge 0"},
-    {"OwnerInAnotherVessel",
-     [](ShellState* s, WorldCheck*) { Piece(s).owner = &s->vessels[0]; },
+    {"OwnerInAnotherVessel", [](ShellState* s, WorldCheck*) { Piece(s).owner = &s->vessels[0]; },
      "rock 2: owner is not this vessel"},
     {"FreeSlotTagInAnotherVessel",
      [](ShellState* s, WorldCheck*) { V1(s).rock[127].tag = &s->vessels[0].tag[127]; },
@@ -133,12 +138,10 @@ const Corruption kCorruptions[] = {
      },
      "the player's piece is not in play"},
     {"PositionNaN", [](ShellState* s, WorldCheck*) { Piece(s).y = kNaN; }, "y is nan"},
-    {"AngleInfinite", [](ShellState* s, WorldCheck*) { Piece(s).angle = -kInf; },
-     "angle is -inf"},
+    {"AngleInfinite", [](ShellState* s, WorldCheck*) { Piece(s).angle = -kInf; }, "angle is -inf"},
     {"VelocityInfinite", [](ShellState* s, WorldCheck*) { Piece(s).vy = kInf; }, "vy is inf"},
     {"TurnNaN", [](ShellState* s, WorldCheck*) { Piece(s).vAngle = kNaN; }, "vAngle is nan"},
-    {"ImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).impulseX = kNaN; },
-     "impulseX is nan"},
+    {"ImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).impulseX = kNaN; }, "impulseX is nan"},
     {"AngularImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).angularImpulse = kNaN; },
      "angularImpulse is nan"},
     {"WorldVertexNaN",
@@ -146,8 +149,7 @@ const Corruption kCorruptions[] = {
      "world vertex 1"},
     {"EscapedRight", [](ShellState* s, WorldCheck*) { Piece(s).x = 290.5f; }, "position"},
     {"EscapedUp", [](ShellState* s, WorldCheck*) { Piece(s).y = -98.5f; }, "position"},
-    {"PairCountAboveCapacity",
-     [](ShellState* s, WorldCheck*) { V1(s).nPair = V1(s).nPairMax + 1; },
+    {"PairCountAboveCapacity", [](ShellState* s, WorldCheck*) { V1(s).nPair = V1(s).nPairMax + 1; },
      "nPair 65 outside 0..64"},
     {"PairCountNegative", [](ShellState* s, WorldCheck*) { V1(s).nPair = -1; }, "nPair -1"},
     {"CapacityWithoutBuffer", [](ShellState* s, WorldCheck*) { V1(s).pair = nullptr; },
@@ -157,8 +159,7 @@ const Corruption kCorruptions[] = {
      "vessel 0: pair buffer shared with vessel 1"},
     {"NoVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 0; },
      "vesselCount 0 outside 1..16"},
-    {"TooManyVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 17; },
-     "vesselCount 17"},
+    {"TooManyVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 17; }, "vesselCount 17"},
     {"ScoreFellDuringPlay",
      [](ShellState* s, WorldCheck* c) {
        c->lastScoreSum = 5;
@@ -186,8 +187,7 @@ TEST_P(WorldCheckCorruptionTest, Fires) {
   EXPECT_EQ(message.rfind("frame 7", 0), 0u) << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachInvariant, WorldCheckCorruptionTest,
-                         ::testing::ValuesIn(kCorruptions),
+INSTANTIATE_TEST_SUITE_P(EachInvariant, WorldCheckCorruptionTest, ::testing::ValuesIn(kCorruptions),
                          [](const ::testing::TestParamInfo<Corruption>& info) {
                            return std::string(info.param.name);
                          });
@@ -201,10 +201,8 @@ struct ScoreStep {
 };
 
 const ScoreStep kScoreSteps[] = {
-    {"RisesDuringPlay", false, 4, 6, true},
-    {"StaysDuringPlay", false, 4, 4, true},
-    {"NewGameSetsZero", true, 12, 0, true},
-    {"ZeroWithoutANewGame", false, 12, 0, false},
+    {"RisesDuringPlay", false, 4, 6, true},           {"StaysDuringPlay", false, 4, 4, true},
+    {"NewGameSetsZero", true, 12, 0, true},           {"ZeroWithoutANewGame", false, 12, 0, false},
     {"NewGameToAnythingButZero", true, 12, 5, false},
 };
 

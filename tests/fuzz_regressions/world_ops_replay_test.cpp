@@ -13,16 +13,14 @@ TEST_P(WorldReplayTest, EveryCheckHolds) {
   const std::vector<unsigned char> input = ReadReplayFile(GetParam().path);
   ASSERT_FALSE(input.empty()) << GetParam().path;
   const WorldOpsResult result = RunWorldOps(input.data(), input.size());
-  EXPECT_TRUE(result.ok) << "after operation " << result.operation << ", rock "
-                         << result.fault.rock << ": " << result.fault.what;
+  EXPECT_TRUE(result.ok) << "after operation " << result.operation << ", rock " << result.fault.rock
+                         << ": " << result.fault.what;
   EXPECT_GT(result.operation, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, WorldReplayTest,
-                         ::testing::ValuesIn(ListReplayFiles({TOLV_WORLD_CORPUS,
-                                                              TOLV_WORLD_FINDINGS})),
-                         [](const ::testing::TestParamInfo<ReplayFile>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stored, WorldReplayTest,
+    ::testing::ValuesIn(ListReplayFiles({TOLV_WORLD_CORPUS, TOLV_WORLD_FINDINGS})),
+    [](const ::testing::TestParamInfo<ReplayFile>& info) { return info.param.name; });
 
 }  // namespace

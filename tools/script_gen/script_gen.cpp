@@ -40,13 +40,13 @@ struct Generator {
   void* context;
   int32_t frames;
   int32_t frame = 0;
-  int32_t count = 1;             // vessels on screen as the shell will have them
-  int32_t lastChange = -1000;    // frame of the latest split or removal
+  int32_t count = 1;           // vessels on screen as the shell will have them
+  int32_t lastChange = -1000;  // frame of the latest split or removal
   Phase phase = Phase::Grow;
   int32_t phaseEnd = 0;
   bool paused = false;  // as the shell will have it after the current frame's input
   int32_t resumeAt = 0;
-  int32_t frameKey = 0;  // the current frame's input: only the last key counts,
+  int32_t frameKey = 0;    // the current frame's input: only the last key counts,
   int32_t frameWheel = 0;  // and the sign of the summed wheel
 
   void Emit(GenEventKind kind, int32_t a, int32_t b = 0) {
