@@ -18,8 +18,3 @@ int PinDriver(dl_phdr_info* info, size_t, void*) {
 void KeepGlDriverMapped() {
   dl_iterate_phdr(PinDriver, nullptr);
 }
-
-// Read by LeakSanitizer in sanitizer builds, in addition to any suppression file.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\n";
-}
