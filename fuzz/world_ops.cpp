@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "game/game_rules.h"
 #include "game/game_setup.h"
@@ -160,8 +161,16 @@ void RemoveOne(GameVessel* vessel, ByteReader* in) {
   }
 }
 
+bool Check(const GameVessel* vessel, WorldOpsResult* result) {
+  if (CheckVessel(vessel, false, &result->fault)) return true;
+  result->ok = false;
+  return false;
+}
+
+// The vessel in play and a spare slot that splits copy it into, as in the shell.
 struct Run {
   GameVessel* vessel;
+  GameVessel* spare;
   int substepsLeft;
 
   void Step(int substep) {
@@ -174,6 +183,17 @@ struct Run {
     Step(0);
     Step(1);
     UpdateGame(vessel);
+  }
+  // A split: the copy must pass on its own, the source must stay whole, and play goes
+  // on in the copy while the source becomes the spare slot.
+  bool Split(WorldOpsResult* result) {
+    const PoolCounts before = CountsOf(*vessel);
+    CopyGameVessel(vessel, spare);
+    if (!Check(spare, result)) return false;
+    if (CountsOf(*vessel) != before) return Fail(result, "a copy changed its source");
+    if (CountsOf(*spare) != before) return Fail(result, "a copy has other pool counts");
+    std::swap(vessel, spare);
+    return Check(spare, result);
   }
 };
 
@@ -196,7 +216,8 @@ bool RunOne(Run* run, ByteReader* in, WorldOpsResult* result) {
     case 5:
       run->Frame();
       return true;
-    case 6:  // the shell's start of play
+    case 6:  // the shell's start of play, or a split
+      if (op >> 7) return run->Split(result);
       if (vessel->frame < 0) vessel->frame = 0;
       return true;
     default:
@@ -205,35 +226,31 @@ bool RunOne(Run* run, ByteReader* in, WorldOpsResult* result) {
   }
 }
 
-bool Check(const GameVessel* vessel, WorldOpsResult* result) {
-  if (CheckVessel(vessel, false, &result->fault)) return true;
-  result->ok = false;
-  return false;
-}
-
 }  // namespace
 
 WorldOpsResult RunWorldOps(const uint8_t* data, size_t size) {
   SetDebugSink(DiscardDebugText, nullptr);
   WorldOpsResult result{};
   result.ok = true;
-  GameVessel* vessel = new GameVessel;
-  ConstructGameVessel(vessel);
+  Run run{new GameVessel, new GameVessel, kSubstepBudget};
+  ConstructGameVessel(run.vessel);
+  ConstructGameVessel(run.spare);
   ByteReader in(data, size);
-  Seed(&vessel->random, in.Word() & 0x7FFF);
-  InitGame(vessel, 0);
-  Run run{vessel, kSubstepBudget};
-  if (Check(vessel, &result)) {
+  Seed(&run.vessel->random, in.Word() & 0x7FFF);
+  InitGame(run.vessel, 0);
+  if (Check(run.vessel, &result)) {
     while (!in.Done()) {
       ++result.operation;
-      if (!RunOne(&run, &in, &result) || !Check(vessel, &result)) break;
+      if (!RunOne(&run, &in, &result) || !Check(run.vessel, &result)) break;
     }
   }
-  // A vessel that failed its check may not survive being taken down; it is left as it
-  // is so the failure is reported rather than masked by a crash.
+  // Vessels that failed their check may not survive being taken down; they are left as
+  // they are so the failure is reported rather than masked by a crash.
   if (result.ok) {
-    DestroyGameVessel(vessel);
-    delete vessel;
+    for (GameVessel* vessel : {run.vessel, run.spare}) {
+      DestroyGameVessel(vessel);
+      delete vessel;
+    }
   }
   SetDebugSink(nullptr, nullptr);
   return result;

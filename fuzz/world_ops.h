@@ -6,8 +6,8 @@
 #include "shell/sim/world_check.h"
 
 // Drives one vessel through operations decoded from raw bytes: rocks added with any count,
-// scales, position and placement mode, rocks removed, physics substeps and rule updates.
-// The vessel is checked after every operation. Shared by the fuzzer and by the replay
+// scales, position and placement mode, rocks removed, physics substeps, rule updates and
+// splits into a spare vessel. The vessel is checked after every operation. Shared by the fuzzer and by the replay
 // tests of the inputs it has found.
 
 struct WorldOpsResult {
