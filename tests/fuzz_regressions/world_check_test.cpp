@@ -51,6 +51,7 @@ class WorldCheckTest : public ::testing::Test {
 };
 
 TEST_F(WorldCheckTest, AHealthyGamePassesEveryFrameThroughSplitsAndRemovals) {
+  int32_t largestRow = 0;
   for (int f = 0; f < 1500; ++f) {
     if (f % 40 == 0) {
       // Left clicks fill the row, then right clicks on the first panel empty it again.
@@ -62,7 +63,10 @@ TEST_F(WorldCheckTest, AHealthyGamePassesEveryFrameThroughSplitsAndRemovals) {
     }
     SimulateFrame(&shell_, &input_);
     ASSERT_EQ(Check(), "") << "at frame " << f;
+    if (shell_.vesselCount > largestRow) largestRow = shell_.vesselCount;
   }
+  EXPECT_EQ(largestRow, kMaxVessels);
+  EXPECT_EQ(shell_.vesselCount, 1);
 }
 
 TEST_F(WorldCheckTest, PositionsOnTheEscapeBoundStillPass) {
