@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "physics/contact.h"
+#include "physics/play_table.h"
 #include "shape/outline_areas.h"
 #include "shape/point_depth.h"
 
@@ -16,19 +17,15 @@ constexpr float kEdgeSampleLimits[] = {0.5f, 1.0f, 2.0f};
 constexpr float kEdgeSampleMaxLimit = 3.0f;
 constexpr int kNearEdgesForSampling = 2;
 
-bool InPlay(const Rock& rock) {
-  return rock.state == kStateInPlay;
-}
-
-bool Ignore(const Rock& a, const Rock& b) {
+bool Ignore(const PlayEntry& a, const PlayEntry& b) {
   return (a.category & b.ignoreMask) != 0 || (b.category & a.ignoreMask) != 0;
 }
 
-bool Report(const Rock& a, const Rock& b) {
+bool Report(const PlayEntry& a, const PlayEntry& b) {
   return (a.category & b.reportMask) != 0 || (b.category & a.reportMask) != 0;
 }
 
-bool BoxesMeet(const Rock& a, const Rock& b) {
+bool BoxesMeet(const PlayEntry& a, const PlayEntry& b) {
   return b.maxX >= a.minX && a.maxX >= b.minX && b.maxY >= a.minY && a.maxY >= b.minY;
 }
 
@@ -37,10 +34,9 @@ bool PointInBox(const Rock& b, Vec2 p) {
 }
 
 // Walls never supply points; a pair that ignores but reports is still measured so that
-// its contacts are recorded.
-bool ShouldTest(const Rock& a, const Rock& b) {
-  if (&a == &b || !InPlay(a) || !InPlay(b)) return false;
-  if (a.flags & kInverted) return false;
+// its contacts are recorded. Both rocks are in play and distinct.
+bool ShouldTest(const PlayEntry& a, const PlayEntry& b) {
+  if (a.inverted) return false;
   if (Ignore(a, b) && !Report(a, b)) return false;
   return BoxesMeet(a, b);
 }
@@ -63,15 +59,18 @@ float TestEdgeSamples(Rock* b, Rock* a, Vec2 v, Vec2 neighbour, float length, in
 }  // namespace
 
 void CollideRocks(RockBase* base) {
-  for (Rock& rock : base->rock) {
-    if (!InPlay(rock)) continue;
-    rock.impulseX = 0.0f;
-    rock.impulseY = 0.0f;
-    rock.angularImpulse = 0.0f;
+  PlayTable table;
+  GatherInPlay(base, &table);
+  for (int i = 0; i < table.count; ++i) {
+    Rock* rock = table.entry[i].rock;
+    rock->impulseX = 0.0f;
+    rock->impulseY = 0.0f;
+    rock->angularImpulse = 0.0f;
   }
-  for (Rock& a : base->rock) {
-    for (Rock& b : base->rock) {
-      if (ShouldTest(a, b)) CollideVertices(&a, &b);
+  for (int i = 0; i < table.count; ++i) {
+    const PlayEntry& a = table.entry[i];
+    for (int j = 0; j < table.count; ++j) {
+      if (j != i && ShouldTest(a, table.entry[j])) CollideVertices(a.rock, table.entry[j].rock);
     }
   }
 }
