@@ -17,9 +17,11 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr int kMaxPoints = 256;  // room for every count the decoder can produce
 constexpr int kMaxFramesPerBurst = 16;
-// Substeps one input may run; past it only adds and removals go on, so that long inputs
-// stay quick and the fuzzer tries many of them.
+// Physics work one input may do, in substeps of a light world (a substep costs more the
+// more outline vertices are in play); past it only adds, removals and splits go on, so
+// that every input stays quick and the fuzzer tries many of them.
 constexpr int kSubstepBudget = 200;
+constexpr int kVerticesPerSubstepCost = 64;
 
 // Reads the input front to back; an exhausted input reads as zeros.
 class ByteReader {
@@ -173,13 +175,14 @@ struct Run {
   GameVessel* spare;
   int substepsLeft;
 
+  int SubstepCost() const { return 1 + vessel->nVertexW / kVerticesPerSubstepCost; }
   void Step(int substep) {
-    if (substepsLeft <= 0) return;
-    --substepsLeft;
+    if (substepsLeft < SubstepCost()) return;
+    substepsLeft -= SubstepCost();
     StepPhysics(vessel, substep);
   }
   void Frame() {
-    if (substepsLeft < 2) return;
+    if (substepsLeft < 2 * SubstepCost()) return;
     Step(0);
     Step(1);
     UpdateGame(vessel);
