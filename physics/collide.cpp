@@ -1,8 +1,10 @@
 #include "physics/collide.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 
+#include "physics/broad_phase.h"
 #include "physics/contact.h"
 #include "physics/play_table.h"
 #include "shape/outline_areas.h"
@@ -67,10 +69,16 @@ void CollideRocks(RockBase* base) {
     rock->impulseY = 0.0f;
     rock->angularImpulse = 0.0f;
   }
+  OverlapRows rows;
+  FindXOverlaps(table, &rows);
   for (int i = 0; i < table.count; ++i) {
     const PlayEntry& a = table.entry[i];
-    for (int j = 0; j < table.count; ++j) {
-      if (j != i && ShouldTest(a, table.entry[j])) CollideVertices(a.rock, table.entry[j].rock);
+    if (a.inverted) continue;
+    for (int w = 0; w < kOverlapWords; ++w) {
+      for (uint64_t bits = rows.bits[i][w]; bits != 0; bits &= bits - 1) {
+        const PlayEntry& b = table.entry[w * 64 + std::countr_zero(bits)];
+        if (ShouldTest(a, b)) CollideVertices(a.rock, b.rock);
+      }
     }
   }
 }
