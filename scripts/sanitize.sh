@@ -12,9 +12,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan-system-libraries.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-# Every test program starts through keep-gl-driver.sh, which keeps Mesa's driver loaded
-# to the end; scripts that start the game themselves use TOLV_GL_LAUNCHER for it.
-launcher=$root/scripts/keep-gl-driver.sh
-export TOLV_GL_LAUNCHER=$launcher
-"$root/scripts/build.sh" "$build" -DTOLV_SANITIZE=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$launcher"
+# The graphics layer keeps Mesa's driver mapped to the end of the process, so the GL
+# tests and the game are leak-checked like everything else.
+"$root/scripts/build.sh" "$build" -DTOLV_SANITIZE=ON
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"

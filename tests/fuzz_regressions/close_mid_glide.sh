@@ -3,7 +3,6 @@
 # panels' glide, and while the game is paused. The game must end at once with exit code
 # 0, take its vessels down in order and leave no sanitizer report.
 # Usage: close_mid_glide.sh GAME CLOSE_WINDOW
-# TOLV_GL_LAUNCHER, when set, is put before the game's command (the sanitizer run's).
 set -euo pipefail
 game=$1
 close_window=$2
@@ -36,7 +35,7 @@ now_ms() { date +%s%3N; }
 # within $3 ms of the action when $3 is not 0.
 close_after() {
   local name=$1 action=$2 within=$3
-  ${TOLV_GL_LAUNCHER:-} "$game" 2>"$work/$name.log" &
+  "$game" 2>"$work/$name.log" &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared"
