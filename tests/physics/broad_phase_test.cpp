@@ -27,9 +27,9 @@ PlayEntry Box(float minX, float maxX, bool inverted = false) {
 void ExpectRowsMatchDirectTest(const PlayTable& table, const OverlapRows& rows) {
   for (int i = 0; i < table.count; ++i) {
     for (int j = 0; j < table.count; ++j) {
-      const bool expected = i != j && (table.entry[j].inverted ||
-                                       (!table.entry[i].inverted &&
-                                        XRangesMeet(table.entry[i], table.entry[j])));
+      const bool expected =
+          i != j && (table.entry[j].inverted ||
+                     (!table.entry[i].inverted && XRangesMeet(table.entry[i], table.entry[j])));
       if (table.entry[i].inverted && !table.entry[j].inverted) continue;  // rows never read
       EXPECT_EQ(Bit(rows, i, j), expected) << "row " << i << " entry " << j;
     }
