@@ -62,6 +62,12 @@ void GfxBeginFrame();
 void GfxEndFrame();
 
 void GfxSetRenderTarget(GfxSurface* surface);
+// Draws into the width x height region at (x, y) of the current target as if the region
+// were the target's top-left corner: everything lands shifted by those whole pixels, and
+// nothing is drawn (or cleared) outside the region. Holds until the target changes or
+// GfxWholeTarget().
+void GfxSetRegion(int32_t x, int32_t y, int32_t width, int32_t height);
+void GfxWholeTarget();
 void GfxClear(uint32_t colour);
 void GfxSetBlend(GfxBlend source, GfxBlend destination);
 

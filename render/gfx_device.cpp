@@ -41,6 +41,7 @@ struct Device {
   GfxBanner banner;
   GfxTexture white;
   GfxSurface* target;
+  bool inRegion;
   GfxBlend source;
   GfxBlend destination;
 };
@@ -71,7 +72,14 @@ GLenum GlBlend(GfxBlend blend) {
   return GL_ONE;
 }
 
+void LeaveRegion() {
+  if (!device.inRegion) return;
+  glDisable(GL_SCISSOR_TEST);
+  device.inRegion = false;
+}
+
 void BindTarget(GfxSurface* surface) {
+  LeaveRegion();
   glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
   glViewport(0, 0, surface->width, surface->height);
   BatchSetTargetSize(surface->width, surface->height);
@@ -167,6 +175,7 @@ void Present() {
   int height = 0;
   SDL_GL_GetDrawableSize(device.window, &width, &height);
   Letterbox box = FitLetterbox(width, height);
+  LeaveRegion();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, device.backBuffer.framebuffer);
   glViewport(0, 0, width, height);
@@ -250,6 +259,22 @@ void GfxSetRenderTarget(GfxSurface* surface) {
   if (surface == device.target) return;
   BatchFlush();
   BindTarget(surface);
+}
+
+void GfxSetRegion(int32_t x, int32_t y, int32_t width, int32_t height) {
+  BatchFlush();
+  // The viewport keeps the target's own size, so every vertex goes through the same
+  // arithmetic as at the corner and only the final whole-pixel offset differs.
+  glViewport(x, y, device.target->width, device.target->height);
+  glScissor(x, y, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  device.inRegion = true;
+}
+
+void GfxWholeTarget() {
+  BatchFlush();
+  LeaveRegion();
+  glViewport(0, 0, device.target->width, device.target->height);
 }
 
 void GfxClear(uint32_t colour) {

@@ -4,6 +4,7 @@
 
 #include "render/gfx.h"
 #include "render/vessel_renderer.h"
+#include "render/vessel_row.h"
 
 const char kCreditLine[17] = "BY THE TOLV CREW";
 
@@ -35,11 +36,17 @@ void DrawPanelBackgrounds(const ShellState* shell) {
   }
 }
 
-void DrawVessels(const ShellState* shell) {
+void DrawVessels(const ShellState* shell, CanvasSharing sharing) {
   const int32_t top = static_cast<int32_t>(kMiddleY - shell->panelWidth / 2);
   const int32_t size = static_cast<int32_t>(shell->panelWidth);
-  for (int32_t i = 0; i < shell->vesselCount; ++i)
-    DrawVessel(&shell->vessels[i], static_cast<int32_t>(shell->panelX[i]), top, size);
+  int32_t left[kMaxVessels];
+  for (int32_t i = 0; i < shell->vesselCount; ++i) {
+    left[i] = static_cast<int32_t>(shell->panelX[i]);
+    if (sharing == CanvasSharing::OneVesselAtATime)
+      DrawVessel(&shell->vessels[i], left[i], top, size);
+  }
+  if (sharing == CanvasSharing::Shared)
+    DrawVesselRow(shell->vessels, shell->vesselCount, left, top, size);
 }
 
 void DrawScoreLine(const ShellState* shell) {
@@ -50,11 +57,11 @@ void DrawScoreLine(const ShellState* shell) {
 
 }  // namespace
 
-void ComposeScreen(const ShellState* shell) {
+void ComposeScreen(const ShellState* shell, CanvasSharing sharing) {
   GfxSetRenderTarget(BackBufferSurface);
   DrawHistoryStrip(shell);
   DrawPanelBackgrounds(shell);
-  DrawVessels(shell);
+  DrawVessels(shell, sharing);
   if (shell->vessels[0].frame < 0) {
     GfxDrawText(440, 352, kWhite, "TOLVARENK");
     GfxDrawText(384, 400, kWhite, kCreditLine);

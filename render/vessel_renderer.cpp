@@ -55,30 +55,29 @@ Vec2 ToCanvas(Vec2 world, float scale) {
   return Vec2{world.x * scale, world.y * scale};
 }
 
-// One closed outline per area; an area's byte is the running vertex count at its end.
-void DrawRockOutline(const RockBase& base, const Rock& rock, uint32_t colour, float scale) {
-  if (rock.areaStart < 0 || rock.vertexWStart < 0) return;
-  const Vec2* world = base.vertexW + rock.vertexWStart;
-  int32_t areaBegin = 0;
-  for (int32_t k = rock.areaStart; k < kPoolSize && base.areaVertex[k] != 0; ++k) {
-    int32_t areaEnd = base.areaVertex[k];
-    if (areaEnd <= areaBegin || rock.vertexWStart + areaEnd > kPoolSize) return;
-    Vec2 previous = ToCanvas(world[areaEnd - 1], scale);
-    for (int32_t j = areaBegin; j < areaEnd; ++j) {
-      Vec2 current = ToCanvas(world[j], scale);
-      DrawGlowingSegment(current, previous, colour);
-      previous = current;
-    }
-    areaBegin = areaEnd;
-  }
-}
-
-void DrawOutlines(const GameVessel* vessel, int32_t size) {
+// Every segment the vessel shows, in drawing order, in canvas pixels: one closed outline per
+// area of every rock in play but the wall; an area's byte is the running vertex count at
+// its end.
+template <typename Visit>
+void ForEachSegment(const GameVessel* vessel, int32_t size, Visit visit) {
   const float scale = static_cast<float>(size) / 192.0f;
   for (int32_t i = 1; i < kMaxRocks; ++i) {  // rock 0, the wall, is never drawn
     const Rock& rock = vessel->rock[i];
-    if (rock.state == kStateFree) continue;
-    DrawRockOutline(*vessel, rock, RockColour(rock, vessel->tag[i].kind), scale);
+    if (rock.state == kStateFree || rock.areaStart < 0 || rock.vertexWStart < 0) continue;
+    const uint32_t colour = RockColour(rock, vessel->tag[i].kind);
+    const Vec2* world = vessel->vertexW + rock.vertexWStart;
+    int32_t areaBegin = 0;
+    for (int32_t k = rock.areaStart; k < kPoolSize && vessel->areaVertex[k] != 0; ++k) {
+      int32_t areaEnd = vessel->areaVertex[k];
+      if (areaEnd <= areaBegin || rock.vertexWStart + areaEnd > kPoolSize) break;
+      Vec2 previous = ToCanvas(world[areaEnd - 1], scale);
+      for (int32_t j = areaBegin; j < areaEnd; ++j) {
+        Vec2 current = ToCanvas(world[j], scale);
+        visit(current, previous, colour);
+        previous = current;
+      }
+      areaBegin = areaEnd;
+    }
   }
 }
 
@@ -91,11 +90,34 @@ void DrawScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
 
 }  // namespace
 
+void DrawVesselOutlines(const GameVessel* vessel, int32_t size) {
+  ForEachSegment(vessel, size, DrawGlowingSegment);
+}
+
+OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size) {
+  OutlineExtent extent{0.0f, 0.0f};
+  bool first = true;
+  ForEachSegment(vessel, size, [&](Vec2 a, Vec2, uint32_t) {
+    // Every segment ends where the next one of its outline starts, so its first ends
+    // cover them all.
+    const float low = a.x < a.y ? a.x : a.y;
+    const float high = a.x > a.y ? a.x : a.y;
+    if (first || low < extent.low) extent.low = low;
+    if (first || high > extent.high) extent.high = high;
+    first = false;
+  });
+  return extent;
+}
+
+void DrawVesselScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
+  if (vessel->frame >= 0) DrawScore(vessel, x, y, size);
+}
+
 void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxSetRenderTarget(VesselCanvasSurface);
   GfxClear(0xFF000000);
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
-  DrawOutlines(vessel, size);
+  DrawVesselOutlines(vessel, size);
   // Added onto the screen: black adds nothing, so overlapping panels and the background
   // shine through.
   GfxSetBlend(GfxBlend::One, GfxBlend::One);
@@ -104,5 +126,5 @@ void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxDrawQuad(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + size),
               static_cast<float>(y + size), 0xFFFFFFFF, VesselCanvas, shown, shown);
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
-  if (vessel->frame >= 0) DrawScore(vessel, x, y, size);
+  DrawVesselScore(vessel, x, y, size);
 }
