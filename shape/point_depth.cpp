@@ -13,22 +13,33 @@ float EdgeValue(const Edge& edge, float lx, float ly) {
   return edge.nx * lx + edge.ny * ly + edge.dist;
 }
 
+// The first edge of [begin, end) whose value at the point is the given one. Only asked once
+// a contact is found, so the loops below need not track the edge that sets their bound.
+int FirstEdgeWithValue(const Edge* edge, int begin, int end, float lx, float ly, float wanted) {
+  for (int j = begin; j < end; ++j) {
+    if (EdgeValue(edge[j], lx, ly) == wanted) return j;
+  }
+  return -1;
+}
+
 // A wall is solid wherever some edge has the point on its inner side; the deepest edge
 // gives the way back into the free space.
 float DepthInInverted(const Rock* b, float lx, float ly, int* contactEdge) {
   const Edge* edge = b->owner->edge + b->vertexStart;
   float depth = 0.0f;
-  int deepest = -1;
+  bool first = true;
   VisitAreas(b, [&](int begin, int end) {
     for (int j = begin; j < end; ++j) {
       const float value = EdgeValue(edge[j], lx, ly);
-      if (deepest < 0 || value > depth) {
-        depth = value;
-        deepest = j;
-      }
+      depth = first || value > depth ? value : depth;
+      first = false;
     }
   });
   if (depth > 0.0f && contactEdge != nullptr) {
+    int deepest = -1;
+    VisitAreas(b, [&](int begin, int end) {
+      if (deepest < 0) deepest = FirstEdgeWithValue(edge, begin, end, lx, ly, depth);
+    });
     *contactEdge = b->vertexStart + deepest;
   }
   return depth;
@@ -40,37 +51,37 @@ float DepthInOrdinary(const Rock* b, float lx, float ly, int* nearCount, int* co
   const Edge* edge = b->owner->edge + b->vertexStart;
   float inside = FLT_MAX;
   float outside = FLT_MAX;
-  int insideEdge = -1;
+  int insideBegin = 0;
+  int insideEnd = 0;
+  int near = *nearCount;
   VisitAreas(b, [&](int begin, int end) {
-    float areaMin = FLT_MAX;
-    int areaEdge = -1;
-    for (int j = begin; j < end; ++j) {
+    float areaMin = begin < end ? EdgeValue(edge[begin], lx, ly) : FLT_MAX;
+    near += areaMin > kNearEdgeDistance ? 1 : 0;
+    for (int j = begin + 1; j < end; ++j) {
       const float value = EdgeValue(edge[j], lx, ly);
-      if (areaEdge < 0 || value < areaMin) {
-        areaMin = value;
-        areaEdge = j;
-      }
-      if (value > kNearEdgeDistance) {
-        ++*nearCount;
-      }
+      areaMin = value < areaMin ? value : areaMin;
+      near += value > kNearEdgeDistance ? 1 : 0;
     }
-    if (*nearCount < 2) {
-      *nearCount = 0;
+    if (near < 2) {
+      near = 0;
     }
     if (areaMin > 0.0f) {
       if (areaMin < inside) {
         inside = areaMin;
-        insideEdge = areaEdge;
+        insideBegin = begin;
+        insideEnd = end;
       }
     } else if (areaMin < outside) {
       outside = areaMin;
     }
   });
+  *nearCount = near;
   if (inside == FLT_MAX) {
     return outside;
   }
   if (contactEdge != nullptr) {
-    *contactEdge = b->vertexStart + insideEdge;
+    *contactEdge =
+        b->vertexStart + FirstEdgeWithValue(edge, insideBegin, insideEnd, lx, ly, inside);
   }
   return inside;
 }
