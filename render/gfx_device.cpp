@@ -179,12 +179,17 @@ void Present() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, device.backBuffer.framebuffer);
   glViewport(0, 0, width, height);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Bars only where the picture leaves some of the window uncovered.
+  if (box.width < width || box.height < height) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   // Row 0 of the back buffer is the top of the picture; the window's row 0 is its bottom.
+  // Unscaled, each pixel is read at its own centre, so the nearest texel is the filtered one.
+  const bool unscaled = box.width == kBackBufferWidth && box.height == kBackBufferHeight;
   int top = height - box.y;
   glBlitFramebuffer(0, 0, kBackBufferWidth, kBackBufferHeight, box.x, top, box.x + box.width,
-                    top - box.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                    top - box.height, GL_COLOR_BUFFER_BIT, unscaled ? GL_NEAREST : GL_LINEAR);
   SDL_GL_SwapWindow(device.window);
   BindTarget(device.target);
 }
