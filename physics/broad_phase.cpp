@@ -13,13 +13,18 @@ uint32_t OrderKey(float value) {
   return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
-void Mark(OverlapRows* rows, int i, int j) {
-  rows->bits[i][j / 64] |= uint64_t{1} << (j % 64);
+void Mark(OverlapRows* rows, int i, int j, bool meet = true) {
+  rows->bits[i][j / 64] |= uint64_t{meet} << (j % 64);
+}
+
+// Both sides compared without branching: whether boxes met is hard to guess.
+bool BoxesMeet(const PlayEntry& a, const PlayEntry& b) {
+  return (b.maxX >= a.minX) & (a.maxX >= b.minX) & (b.maxY >= a.minY) & (a.maxY >= b.minY);
 }
 
 }  // namespace
 
-void FindXOverlaps(const PlayTable& table, OverlapRows* rows) {
+void FindBoxOverlaps(const PlayTable& table, OverlapRows* rows) {
   std::memset(rows->bits, 0, sizeof(rows->bits[0]) * table.count);
   // Each key holds the box's left edge above the entry index.
   uint64_t order[kMaxRocks];
@@ -35,16 +40,18 @@ void FindXOverlaps(const PlayTable& table, OverlapRows* rows) {
     order[bounded++] = uint64_t{OrderKey(e.minX)} << 32 | static_cast<uint32_t>(i);
   }
   std::sort(order, order + bounded);
-  // Left edges rise along the order, so the entries whose ranges meet i's and start
+  // Left edges rise along the order, so the entries whose x ranges meet i's and start
   // no earlier follow i without a gap.
   for (int p = 0; p < bounded; ++p) {
     const int i = static_cast<int>(order[p] & 0xFFFFFFFFu);
-    const float maxX = table.entry[i].maxX;
+    const PlayEntry& a = table.entry[i];
     for (int q = p + 1; q < bounded; ++q) {
       const int j = static_cast<int>(order[q] & 0xFFFFFFFFu);
-      if (!(table.entry[j].minX <= maxX)) break;
-      Mark(rows, i, j);
-      Mark(rows, j, i);
+      const PlayEntry& b = table.entry[j];
+      if (!(b.minX <= a.maxX)) break;
+      const bool meet = BoxesMeet(a, b);
+      Mark(rows, i, j, meet);
+      Mark(rows, j, i, meet);
     }
   }
 }

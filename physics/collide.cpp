@@ -70,7 +70,7 @@ void CollideRocks(RockBase* base) {
     rock->angularImpulse = 0.0f;
   }
   OverlapRows rows;
-  FindXOverlaps(table, &rows);
+  FindBoxOverlaps(table, &rows);
   for (int i = 0; i < table.count; ++i) {
     const PlayEntry& a = table.entry[i];
     if (a.inverted) continue;
