@@ -4,18 +4,23 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 #include "render/gfx_program.h"
 
 namespace {
 
+constexpr int32_t kTextured = 0;
+constexpr int32_t kPlain = 1;
+
 struct Batch {
   GfxVertex vertices[kBatchCapacity];
   int32_t count;
   GfxPrimitive primitive;
-  uint32_t texture;
-  GLuint program;
-  GLint targetSizeLocation;
+  uint32_t texture;    // 0: none, the plain colour program
+  GLuint programs[2];  // textured, plain colour
+  GLint targetSizeLocations[2];
+  int32_t current;  // the program in use
   GLuint vertexArray;
   GLuint vertexBuffer;
   uint64_t drawCalls;
@@ -47,11 +52,15 @@ bool BatchInit() {
   batch.count = 0;
   batch.texture = 0;
   batch.drawCalls = 0;
-  batch.program = BuildPrimitiveProgram();
-  if (batch.program == 0) return false;
-  glUseProgram(batch.program);
-  glUniform1i(glGetUniformLocation(batch.program, "image"), 0);
-  batch.targetSizeLocation = glGetUniformLocation(batch.program, "targetSize");
+  batch.programs[kTextured] = BuildPrimitiveProgram();
+  batch.programs[kPlain] = BuildPlainColourProgram();
+  if (batch.programs[kTextured] == 0 || batch.programs[kPlain] == 0) return false;
+  for (int32_t p : {kPlain, kTextured}) {
+    glUseProgram(batch.programs[p]);
+    batch.targetSizeLocations[p] = glGetUniformLocation(batch.programs[p], "targetSize");
+  }
+  glUniform1i(glGetUniformLocation(batch.programs[kTextured], "image"), 0);
+  batch.current = kTextured;
   glGenVertexArrays(1, &batch.vertexArray);
   glBindVertexArray(batch.vertexArray);
   glGenBuffers(1, &batch.vertexBuffer);
@@ -65,10 +74,12 @@ void BatchShutdown() {
   batch.count = 0;
   if (batch.vertexBuffer != 0) glDeleteBuffers(1, &batch.vertexBuffer);
   if (batch.vertexArray != 0) glDeleteVertexArrays(1, &batch.vertexArray);
-  if (batch.program != 0) glDeleteProgram(batch.program);
+  for (GLuint& program : batch.programs) {
+    if (program != 0) glDeleteProgram(program);
+    program = 0;
+  }
   batch.vertexBuffer = 0;
   batch.vertexArray = 0;
-  batch.program = 0;
 }
 
 void BatchAppend(GfxPrimitive primitive, uint32_t texture, const GfxVertex* vertices,
@@ -83,7 +94,12 @@ void BatchAppend(GfxPrimitive primitive, uint32_t texture, const GfxVertex* vert
 
 void BatchFlush() {
   if (batch.count == 0) return;
-  glBindTexture(GL_TEXTURE_2D, batch.texture);
+  const int32_t program = batch.texture == 0 ? kPlain : kTextured;
+  if (program != batch.current) {
+    glUseProgram(batch.programs[program]);
+    batch.current = program;
+  }
+  if (batch.texture != 0) glBindTexture(GL_TEXTURE_2D, batch.texture);
   // Orphan the buffer so the driver need not wait for the previous draw to finish.
   glBufferData(GL_ARRAY_BUFFER, sizeof batch.vertices, nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(GfxVertex) * batch.count, batch.vertices);
@@ -94,7 +110,12 @@ void BatchFlush() {
 
 void BatchSetTargetSize(int32_t width, int32_t height) {
   BatchFlush();
-  glUniform2f(batch.targetSizeLocation, static_cast<float>(width), static_cast<float>(height));
+  for (int32_t p : {kPlain, kTextured}) {
+    glUseProgram(batch.programs[p]);
+    glUniform2f(batch.targetSizeLocations[p], static_cast<float>(width),
+                static_cast<float>(height));
+  }
+  glUseProgram(batch.programs[batch.current]);
 }
 
 uint64_t BatchDrawCalls() {

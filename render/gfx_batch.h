@@ -16,6 +16,9 @@ struct GfxVertex {
 
 enum class GfxPrimitive { Lines, Triangles };
 
+// The texture name of primitives that sample none: they are drawn in their plain colour.
+constexpr uint32_t kNoTexture = 0;
+
 constexpr int32_t kBatchCapacity = 16384;  // vertices; a multiple of both 2 and 6
 
 bool BatchInit();  // false when the shader program cannot be built

@@ -10,7 +10,6 @@
 #include "render/font_texture.h"
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
-#include "render/gfx_device_internal.h"
 #include "render/gfx_textures.h"
 #include "render/gl_driver_leaks.h"
 #include "render/letterbox.h"
@@ -39,7 +38,6 @@ struct Device {
   GfxSurface historySurface[2];
   GfxTexture font;
   GfxBanner banner;
-  GfxTexture white;
   GfxSurface* target;
   bool inRegion;
   GfxBlend source;
@@ -103,10 +101,8 @@ bool MakeContext(SDL_Window* window) {
 }
 
 bool MakeTargets() {
-  static const uint32_t kWhite = 0xFFFFFFFF;
   if (!BatchInit()) return Fail("cannot build the shader program");
   device.batchReady = true;
-  if (!CreateImageTexture(&device.white, 1, 1, &kWhite, 0)) return Fail("cannot create a texture");
   if (!CreateRenderbufferSurface(&device.backBuffer, &device.backBufferStore, kBackBufferWidth,
                                  kBackBufferHeight))
     return Fail("cannot create the %d x %d back buffer", kBackBufferWidth, kBackBufferHeight);
@@ -244,7 +240,6 @@ void GfxShutdown() {
     DestroyTexture(&device.canvas);
     DestroySurface(&device.backBuffer);
     DestroyRenderbuffer(&device.backBufferStore);
-    DestroyTexture(&device.white);
     SDL_GL_MakeCurrent(device.window, nullptr);
     SDL_GL_DeleteContext(device.context);
   }
@@ -309,8 +304,4 @@ void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t widt
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
-}
-
-uint32_t TextureNameOrWhite(const GfxTexture* texture) {
-  return texture != nullptr ? texture->name : device.white.name;
 }

@@ -1,6 +1,5 @@
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
-#include "render/gfx_device_internal.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour) {
   // pixel boundaries here, and which row or column they land in would be left to chance.
   const GfxVertex line[2] = {{x0 + 0.5f, y0 + 0.5f, 0.0f, 0.0f, colour},
                              {x1 + 0.5f, y1 + 0.5f, 0.0f, 0.0f, colour}};
-  BatchAppend(GfxPrimitive::Lines, TextureNameOrWhite(nullptr), line, 2);
+  BatchAppend(GfxPrimitive::Lines, kNoTexture, line, 2);
 }
 
 void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,
@@ -45,7 +44,8 @@ void GfxDrawQuadUV(float x0, float y0, float x1, float y1, uint32_t colour,
   const GfxVertex bottomRight = {x1, y1, uR, vB, colour};
   const GfxVertex bottomLeft = {x0, y1, uL, vB, colour};
   const GfxVertex triangles[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
-  BatchAppend(GfxPrimitive::Triangles, TextureNameOrWhite(texture), triangles, 6);
+  BatchAppend(GfxPrimitive::Triangles, texture != nullptr ? texture->name : kNoTexture, triangles,
+              6);
 }
 
 void GfxDrawGlyph(int32_t x, int32_t y, uint32_t colour, int32_t cell) {

@@ -33,6 +33,25 @@ void main() {
 }
 )";
 
+const char* const kPlainVertexSource = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 2) in vec4 colourBgra;
+uniform vec2 targetSize;
+flat out vec4 colour;
+void main() {
+  gl_Position = vec4(position * 2.0 / targetSize - 1.0, 0.0, 1.0);
+  colour = colourBgra.zyxw;
+}
+)";
+
+const char* const kPlainFragmentSource = R"(#version 330 core
+flat in vec4 colour;
+out vec4 fragment;
+void main() {
+  fragment = colour;
+}
+)";
+
 GLuint CompileShader(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -47,11 +66,9 @@ GLuint CompileShader(GLenum kind, const char* source) {
   return 0;
 }
 
-}  // namespace
-
-uint32_t BuildPrimitiveProgram() {
-  GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexSource);
-  GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentSource);
+GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
+  GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource);
+  GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentSource);
   GLuint program = 0;
   if (vertex != 0 && fragment != 0) {
     program = glCreateProgram();
@@ -68,4 +85,14 @@ uint32_t BuildPrimitiveProgram() {
   if (vertex != 0) glDeleteShader(vertex);
   if (fragment != 0) glDeleteShader(fragment);
   return program;
+}
+
+}  // namespace
+
+uint32_t BuildPrimitiveProgram() {
+  return LinkProgram(kVertexSource, kFragmentSource);
+}
+
+uint32_t BuildPlainColourProgram() {
+  return LinkProgram(kPlainVertexSource, kPlainFragmentSource);
 }
