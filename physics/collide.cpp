@@ -6,6 +6,7 @@
 
 #include "physics/broad_phase.h"
 #include "physics/contact.h"
+#include "physics/free_interior.h"
 #include "physics/play_table.h"
 #include "shape/outline_areas.h"
 #include "shape/point_depth.h"
@@ -58,6 +59,35 @@ float TestEdgeSamples(Rock* b, Rock* a, Vec2 v, Vec2 neighbour, float length, in
   return depthMax;
 }
 
+// CollideVertices, passing over a's vertices in a box where b cannot hold them. A vertex
+// there has a non-positive depth and no near edges (b is a container), so it changes nothing.
+void CollideVerticesOutside(Rock* a, Rock* b, const Box& skip) {
+  const RockBase* base = a->owner;
+  const Vec2* world = base->vertexW + a->vertexWStart;
+  const Edge* edges = base->edge + a->vertexStart;
+  float depthMax = -FLT_MAX;
+  VisitAreas(a, [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+      const int iPrev = i == begin ? end - 1 : i - 1;
+      const int iNext = i == end - 1 ? begin : i + 1;
+      const Vec2 v = world[i];
+      if (InBox(skip, v.x, v.y)) continue;
+      int32_t id = a->vertexWStart + i;
+      int nearCount = 0;
+      if (PointInBox(*b, v)) {
+        depthMax = std::max(depthMax, TestPoint(b, v.x, v.y, a, &nearCount, id));
+      }
+      // Once this call has found a penetration, the samples only push.
+      if (depthMax > 0.0f) id = kNoVertex;
+      if (nearCount < kNearEdgesForSampling) continue;
+      depthMax = std::max(
+          depthMax, TestEdgeSamples(b, a, v, world[iPrev], edges[iPrev].length, &nearCount, id));
+      depthMax = std::max(depthMax,
+                          TestEdgeSamples(b, a, v, world[iNext], edges[i].length, &nearCount, id));
+    }
+  });
+}
+
 }  // namespace
 
 void CollideRocks(RockBase* base) {
@@ -77,36 +107,14 @@ void CollideRocks(RockBase* base) {
     for (int w = 0; w < kOverlapWords; ++w) {
       for (uint64_t bits = rows.bits[i][w]; bits != 0; bits &= bits - 1) {
         const PlayEntry& b = table.entry[w * 64 + std::countr_zero(bits)];
-        if (ShouldTest(a, b)) CollideVertices(a.rock, b.rock);
+        if (ShouldTest(a, b)) CollideVerticesOutside(a.rock, b.rock, b.freeBox);
       }
     }
   }
 }
 
 void CollideVertices(Rock* a, Rock* b) {
-  const RockBase* base = a->owner;
-  const Vec2* world = base->vertexW + a->vertexWStart;
-  const Edge* edges = base->edge + a->vertexStart;
-  float depthMax = -FLT_MAX;
-  VisitAreas(a, [&](int begin, int end) {
-    for (int i = begin; i < end; ++i) {
-      const int iPrev = i == begin ? end - 1 : i - 1;
-      const int iNext = i == end - 1 ? begin : i + 1;
-      const Vec2 v = world[i];
-      int32_t id = a->vertexWStart + i;
-      int nearCount = 0;
-      if (PointInBox(*b, v)) {
-        depthMax = std::max(depthMax, TestPoint(b, v.x, v.y, a, &nearCount, id));
-      }
-      // Once this call has found a penetration, the samples only push.
-      if (depthMax > 0.0f) id = kNoVertex;
-      if (nearCount < kNearEdgesForSampling) continue;
-      depthMax = std::max(
-          depthMax, TestEdgeSamples(b, a, v, world[iPrev], edges[iPrev].length, &nearCount, id));
-      depthMax = std::max(depthMax,
-                          TestEdgeSamples(b, a, v, world[iNext], edges[i].length, &nearCount, id));
-    }
-  });
+  CollideVerticesOutside(a, b, kNoBox);
 }
 
 float TestPoint(Rock* b, float px, float py, Rock* a, int* nearCount, int32_t vertexId) {

@@ -1,5 +1,7 @@
 #include "physics/play_table.h"
 
+#include "physics/free_interior.h"
+
 void GatherInPlay(RockBase* base, PlayTable* table) {
   int count = 0;
   for (Rock& rock : base->rock) {
@@ -13,6 +15,7 @@ void GatherInPlay(RockBase* base, PlayTable* table) {
     e.ignoreMask = rock.ignoreMask;
     e.reportMask = rock.reportMask;
     e.inverted = (rock.flags & kInverted) != 0;
+    e.freeBox = e.inverted ? FreeInterior(&rock) : kNoBox;
     e.rock = &rock;
   }
   table->count = count;

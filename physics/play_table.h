@@ -4,6 +4,13 @@
 
 #include "shape/rock_base.h"
 
+struct Box {
+  float minX;
+  float minY;
+  float maxX;
+  float maxY;
+};
+
 // The rocks in play of one substep, in slot order, with what the pair tests read. Boxes,
 // masks and flags stay fixed while contacts gather impulses, so one read serves the whole
 // contact stage.
@@ -16,6 +23,7 @@ struct PlayEntry {
   uint32_t ignoreMask;
   uint32_t reportMask;
   bool inverted;
+  Box freeBox;  // containers: where no point can be inside the solid (see FreeInterior)
   Rock* rock;
 };
 
