@@ -7,7 +7,7 @@ constexpr float kExactLimit = 256.0f;
 // Lines reach two pixels of glow and half a pixel beyond their points; one more pixel
 // keeps clear of the limit whatever the rounding of the point itself.
 constexpr float kReach = 3.5f;
-// Points far to the left of or above the canvas are left to the own pass too.
+// Vessels with points far to the left of or above the canvas are drawn on their own too.
 constexpr float kLowestShared = -64.0f;
 
 bool FitsAt(const OutlineExtent& extent, int32_t x, int32_t y) {

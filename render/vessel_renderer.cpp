@@ -1,5 +1,6 @@
 #include "render/vessel_renderer.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "render/gfx.h"
@@ -97,6 +98,7 @@ void DrawVesselOutlines(const GameVessel* vessel, int32_t size) {
 OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size) {
   OutlineExtent extent{0.0f, 0.0f};
   bool first = true;
+  bool broken = false;
   ForEachSegment(vessel, size, [&](Vec2 a, Vec2, uint32_t) {
     // Every segment ends where the next one of its outline starts, so its first ends
     // cover them all.
@@ -105,7 +107,10 @@ OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size) {
     if (first || low < extent.low) extent.low = low;
     if (first || high > extent.high) extent.high = high;
     first = false;
+    // A point that is not a number lies nowhere: no place is safe for it.
+    if (!std::isfinite(a.x) || !std::isfinite(a.y)) broken = true;
   });
+  if (broken) extent = OutlineExtent{-INFINITY, INFINITY};
   return extent;
 }
 

@@ -18,7 +18,8 @@ void DrawVesselOutlines(const GameVessel* vessel, int32_t size);
 void DrawVesselScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size);
 
 // The lowest and highest coordinate, x or y, of any outline point at panel scale, before
-// the glow; both 0 when nothing is drawn.
+// the glow; both 0 when nothing is drawn, minus and plus infinity when a point is not a
+// number.
 struct OutlineExtent {
   float low;
   float high;

@@ -2,6 +2,7 @@
 // time, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -90,6 +91,26 @@ TEST(RegionPlan, AVesselFarAboveOrLeftOfItsPanelIsDrawnOnItsOwn) {
   EXPECT_EQ(plan.region[0].pass, kOwnPass);
   EXPECT_EQ(plan.region[1].pass, 0);
   EXPECT_EQ(plan.region[1].x, 0);
+}
+
+TEST(OutlineExtent, SpansEveryDrawnPointAtPanelScaleButTheWalls) {
+  auto vessel = std::make_unique<GameVessel>();
+  ClearTestVessel(vessel.get(), 0, 0, 0);
+  PlaceTestRock(vessel.get(), 0, 0, {{{-48, -48}, {-48, 240}, {240, 240}}});  // the wall
+  PlaceTestRock(vessel.get(), 4, KindTarget, {{{-19.2f, 96}, {96, 20}}, {{30, 211.2f}, {9, 9}}});
+  OutlineExtent extent = MeasureVesselOutlines(vessel.get(), 96);  // half a pixel per unit
+  EXPECT_FLOAT_EQ(extent.low, -9.6f);
+  EXPECT_FLOAT_EQ(extent.high, 105.6f);
+}
+
+TEST(OutlineExtent, APointThatIsNotANumberKeepsTheVesselOutOfTheSharedRegions) {
+  auto vessel = std::make_unique<GameVessel>();
+  ClearTestVessel(vessel.get(), 0, 0, 0);
+  PlaceTestRock(vessel.get(), 2, KindPlayer, {{{10, 10}, {20, 10}, {std::nanf(""), 30}}});
+  OutlineExtent extents[2] = {MeasureVesselOutlines(vessel.get(), 59), InField(59)};
+  RegionPlan plan = PlanVesselRegions(extents, 2, 59);
+  EXPECT_EQ(plan.region[0].pass, kOwnPass);
+  EXPECT_EQ(plan.region[1].pass, 0);
 }
 
 // ---- The same picture -------------------------------------------------------------------
