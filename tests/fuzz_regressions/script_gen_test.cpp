@@ -15,21 +15,21 @@
 
 namespace {
 
-std::vector<GenEvent> Generate(uint64_t seed, int32_t frames) {
-  std::vector<GenEvent> events;
+std::vector<ScriptEvent> Generate(uint64_t seed, int32_t frames) {
+  std::vector<ScriptEvent> events;
   GenerateScript(
       ScriptGenOptions{seed, frames},
-      [](const GenEvent& e, void* context) {
-        static_cast<std::vector<GenEvent>*>(context)->push_back(e);
+      [](const ScriptEvent& e, void* context) {
+        static_cast<std::vector<ScriptEvent>*>(context)->push_back(e);
       },
       &events);
   return events;
 }
 
-std::string Text(const std::vector<GenEvent>& events) {
+std::string Text(const std::vector<ScriptEvent>& events) {
   std::string text;
   char line[64];
-  for (const GenEvent& e : events) text.append(line, FormatEvent(e, line, sizeof line));
+  for (const ScriptEvent& e : events) text.append(line, FormatEvent(e, line, sizeof line));
   return text;
 }
 
@@ -44,20 +44,20 @@ class Shell {
     for (int i = kMaxVessels - 1; i >= 0; --i) DestroyGameVessel(&slots_[i]);
     SetDebugSink(nullptr, nullptr);
   }
-  void Feed(const GenEvent& e) {
+  void Feed(const ScriptEvent& e) {
     switch (e.kind) {
-      case GenEventKind::Left:
+      case ScriptEventKind::Left:
         InputLeftButtonDown(&input, kButtonLeft, e.a, e.b);
         InputLeftButtonUp(&input);
         break;
-      case GenEventKind::Right:
+      case ScriptEventKind::Right:
         InputRightButtonDown(&input, kButtonRight, e.a, e.b);
         InputRightButtonUp(&input);
         break;
-      case GenEventKind::Key:
+      case ScriptEventKind::Key:
         InputKeyDown(&input, e.a);
         break;
-      case GenEventKind::Wheel:
+      case ScriptEventKind::Wheel:
         InputWheel(&input, e.a);
         break;
     }
@@ -94,7 +94,7 @@ class ScriptGenSeedTest : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(ScriptGenSeedTest, TheRunnerAcceptsTheScript) {
   constexpr int32_t kFrames = 30000;
-  const std::vector<GenEvent> events = Generate(GetParam(), kFrames);
+  const std::vector<ScriptEvent> events = Generate(GetParam(), kFrames);
   ASSERT_FALSE(events.empty());
   const std::string text = Text(events);
   std::vector<ScriptEvent> parsed(events.size());
@@ -106,7 +106,7 @@ TEST_P(ScriptGenSeedTest, TheRunnerAcceptsTheScript) {
   for (size_t i = 0; i < events.size(); ++i) {
     EXPECT_GE(events[i].frame, i > 0 ? events[i - 1].frame : 0);
     EXPECT_LT(events[i].frame, kFrames);
-    EXPECT_FALSE(events[i].kind == GenEventKind::Key && events[i].a == kKeyEscape);
+    EXPECT_FALSE(events[i].kind == ScriptEventKind::Key && events[i].a == kKeyEscape);
   }
 }
 
@@ -121,7 +121,7 @@ struct SessionMix {
 };
 
 SessionMix Play(uint64_t seed, int32_t frames) {
-  const std::vector<GenEvent> events = Generate(seed, frames);
+  const std::vector<ScriptEvent> events = Generate(seed, frames);
   Shell s;
   SessionMix mix;
   bool wasLong = false;
@@ -131,8 +131,8 @@ SessionMix Play(uint64_t seed, int32_t frames) {
     bool clicked = false;
     for (; next < events.size() && events[next].frame == frame; ++next) {
       s.Feed(events[next]);
-      clicked = clicked || events[next].kind == GenEventKind::Left ||
-                events[next].kind == GenEventKind::Right;
+      clicked = clicked || events[next].kind == ScriptEventKind::Left ||
+                events[next].kind == ScriptEventKind::Right;
     }
     const int32_t countBefore = s.shell.vesselCount;
     const bool gliding = s.shell.transitionStep != 0;

@@ -19,7 +19,7 @@ bool ReadUnsigned(const char* text, unsigned long long high, unsigned long long*
   return errno == 0 && *end == '\0' && *value <= high;
 }
 
-void WriteEvent(const GenEvent& event, void* context) {
+void WriteEvent(const ScriptEvent& event, void* context) {
   char line[64];
   const int n = FormatEvent(event, line, sizeof line);
   std::fwrite(line, 1, static_cast<size_t>(n), static_cast<FILE*>(context));

@@ -49,10 +49,10 @@ struct Generator {
   int32_t frameKey = 0;    // the current frame's input: only the last key counts,
   int32_t frameWheel = 0;  // and the sign of the summed wheel
 
-  void Emit(GenEventKind kind, int32_t a, int32_t b = 0) {
-    if (kind == GenEventKind::Key) frameKey = a;
-    if (kind == GenEventKind::Wheel) frameWheel += a;
-    if (frame < frames) sink(GenEvent{frame, kind, a, b}, context);
+  void Emit(ScriptEventKind kind, int32_t a, int32_t b = 0) {
+    if (kind == ScriptEventKind::Key) frameKey = a;
+    if (kind == ScriptEventKind::Wheel) frameWheel += a;
+    if (frame < frames) sink(ScriptEvent{frame, kind, a, b}, context);
   }
   // Moves on to a later frame once the shell has read this frame's pause input.
   void AdvanceTo(int32_t next) {
@@ -92,7 +92,7 @@ void ClickPanel(Generator* g, bool left) {
   int32_t x = 0;
   int32_t y = 0;
   PointOnPanel(g, g->rng.Below(g->count), &x, &y);
-  g->Emit(left ? GenEventKind::Left : GenEventKind::Right, x, y);
+  g->Emit(left ? ScriptEventKind::Left : ScriptEventKind::Right, x, y);
   if (g->Gliding()) return;
   if (left && g->count < kMaxVessels) {
     ++g->count;
@@ -106,7 +106,7 @@ void ClickPanel(Generator* g, bool left) {
 // A click that hits no panel: in a gap, above or below the row, or off the window
 // (a captured mouse reports negative or large positions).
 void ClickNowhere(Generator* g) {
-  const GenEventKind kind = g->rng.Chance(50) ? GenEventKind::Left : GenEventKind::Right;
+  const ScriptEventKind kind = g->rng.Chance(50) ? ScriptEventKind::Left : ScriptEventKind::Right;
   int32_t x = g->rng.Between(0, kScreenWidth - 1);
   int32_t y = g->rng.Chance(50) ? g->rng.Between(0, PanelTop(g->count) - 1)
                                 : g->rng.Between(PanelBottom(g->count) + 1, 767);
@@ -141,26 +141,26 @@ void Pause(Generator* g) {
   switch (g->rng.Below(5)) {
     case 0:
     case 1:
-      g->Emit(GenEventKind::Key, kKeySpace);
+      g->Emit(ScriptEventKind::Key, kKeySpace);
       break;
     case 2:  // a held space bar: several key-downs within one frame toggle once
-      for (int32_t n = g->rng.Between(2, 5); n > 0; --n) g->Emit(GenEventKind::Key, kKeySpace);
+      for (int32_t n = g->rng.Between(2, 5); n > 0; --n) g->Emit(ScriptEventKind::Key, kKeySpace);
       break;
     case 3:
-      g->Emit(GenEventKind::Wheel, -kWheelNotch * g->rng.Between(1, 3));
+      g->Emit(ScriptEventKind::Wheel, -kWheelNotch * g->rng.Between(1, 3));
       break;
     default:  // forward and back within one frame: nothing happens
-      g->Emit(GenEventKind::Wheel, kWheelNotch);
-      g->Emit(GenEventKind::Wheel, -kWheelNotch);
+      g->Emit(ScriptEventKind::Wheel, kWheelNotch);
+      g->Emit(ScriptEventKind::Wheel, -kWheelNotch);
   }
   g->resumeAt = g->frame + g->rng.Between(3, 240);
 }
 
 void Resume(Generator* g) {
   if (g->rng.Chance(50)) {
-    g->Emit(GenEventKind::Wheel, kWheelNotch * g->rng.Between(1, 3));
+    g->Emit(ScriptEventKind::Wheel, kWheelNotch * g->rng.Between(1, 3));
   } else {
-    g->Emit(GenEventKind::Key, kKeySpace);
+    g->Emit(ScriptEventKind::Key, kKeySpace);
   }
 }
 
@@ -168,7 +168,7 @@ void Resume(Generator* g) {
 void OtherKey(Generator* g) {
   int32_t key = g->rng.Between(1, 255);
   if (key == 27) key = 'A';
-  g->Emit(GenEventKind::Key, key);
+  g->Emit(ScriptEventKind::Key, key);
 }
 
 void NextPhase(Generator* g) {
@@ -245,15 +245,15 @@ void GenerateScript(const ScriptGenOptions& options, GenEventSink sink, void* co
   }
 }
 
-int FormatEvent(const GenEvent& event, char* text, int textSize) {
+int FormatEvent(const ScriptEvent& event, char* text, int textSize) {
   switch (event.kind) {
-    case GenEventKind::Left:
+    case ScriptEventKind::Left:
       return std::snprintf(text, textSize, "%d left %d %d\n", event.frame, event.a, event.b);
-    case GenEventKind::Right:
+    case ScriptEventKind::Right:
       return std::snprintf(text, textSize, "%d right %d %d\n", event.frame, event.a, event.b);
-    case GenEventKind::Key:
+    case ScriptEventKind::Key:
       return std::snprintf(text, textSize, "%d key %d\n", event.frame, event.a);
-    case GenEventKind::Wheel:
+    case ScriptEventKind::Wheel:
       return std::snprintf(text, textSize, "%d wheel %d\n", event.frame, event.a);
   }
   return 0;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shell/sim/script.h"
+
 // Random but valid input scripts for the headless runner: starts, splits up to sixteen
 // vessels, removals, restarts after a game over, pauses by key and wheel, and clicks in
 // the gaps and outside every panel, at random frames in frame order.
@@ -10,16 +12,7 @@
 // outside a running transition splits or removes it), so its clicks aim at real panels;
 // it does not know how the games go, so restarts are tried whenever one vessel is left.
 
-enum class GenEventKind : uint8_t { Left, Right, Key, Wheel };
-
-struct GenEvent {
-  int32_t frame;
-  GenEventKind kind;
-  int32_t a;  // x, key code or wheel amount
-  int32_t b;  // y
-};
-
-using GenEventSink = void (*)(const GenEvent& event, void* context);
+using GenEventSink = void (*)(const ScriptEvent& event, void* context);
 
 struct ScriptGenOptions {
   uint64_t seed;
@@ -30,7 +23,7 @@ struct ScriptGenOptions {
 void GenerateScript(const ScriptGenOptions& options, GenEventSink sink, void* context);
 
 // The runner's text form of one event, with its line end; returns the characters written.
-int FormatEvent(const GenEvent& event, char* text, int textSize);
+int FormatEvent(const ScriptEvent& event, char* text, int textSize);
 
 // The panels of a row of count vessels at rest: left edge of panel i and the common width.
 float PanelLeft(int32_t count, int32_t i);
