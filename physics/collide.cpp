@@ -44,17 +44,26 @@ bool ShouldTest(const PlayEntry& a, const PlayEntry& b) {
   return BoxesMeet(a, b);
 }
 
-// Samples from vertex v toward its neighbour along an edge of the given length.
-float TestEdgeSamples(Rock* b, Rock* a, Vec2 v, Vec2 neighbour, float length, int* nearCount,
-                      int32_t vertexId) {
+// An edge sample pushes only when it is inside b; its near edges decide nothing, since
+// the vertex's own count has already chosen to sample.
+float TestSample(Rock* b, float px, float py, Rock* a, int32_t vertexId) {
+  int contactEdge = -1;
+  const float depth = PenetrationDepth(b, px, py, &contactEdge);
+  if (depth > 0.0f) ResolveContact(b, a, px, py, contactEdge, depth, vertexId);
+  return depth;
+}
+
+// Samples from vertex v toward its neighbour along an edge of the given length. Only the
+// sign of the result is used: positive once a sample is inside.
+float TestEdgeSamples(Rock* b, Rock* a, Vec2 v, Vec2 neighbour, float length, int32_t vertexId) {
   float depthMax = -FLT_MAX;
   const float limit = std::min(length / 4.0f, kEdgeSampleMaxLimit);
+  const float ux = (neighbour.x - v.x) / length;
+  const float uy = (neighbour.y - v.y) / length;
   for (int s = 0; s < 3 && kEdgeSampleLimits[s] < limit; ++s) {
-    const float ux = (neighbour.x - v.x) / length;
-    const float uy = (neighbour.y - v.y) / length;
     const float px = v.x + kEdgeSampleOffsets[s] * ux;
     const float py = v.y + kEdgeSampleOffsets[s] * uy;
-    depthMax = std::max(depthMax, TestPoint(b, px, py, a, nearCount, vertexId));
+    depthMax = std::max(depthMax, TestSample(b, px, py, a, vertexId));
   }
   return depthMax;
 }
@@ -80,10 +89,9 @@ void CollideVerticesOutside(Rock* a, Rock* b, const Box& skip) {
       // Once this call has found a penetration, the samples only push.
       if (depthMax > 0.0f) id = kNoVertex;
       if (nearCount < kNearEdgesForSampling) continue;
-      depthMax = std::max(
-          depthMax, TestEdgeSamples(b, a, v, world[iPrev], edges[iPrev].length, &nearCount, id));
-      depthMax = std::max(depthMax,
-                          TestEdgeSamples(b, a, v, world[iNext], edges[i].length, &nearCount, id));
+      depthMax =
+          std::max(depthMax, TestEdgeSamples(b, a, v, world[iPrev], edges[iPrev].length, id));
+      depthMax = std::max(depthMax, TestEdgeSamples(b, a, v, world[iNext], edges[i].length, id));
     }
   });
 }

@@ -86,17 +86,59 @@ float DepthInOrdinary(const Rock* b, float lx, float ly, int* nearCount, int* co
   return inside;
 }
 
+// DepthInOrdinary without the near edges or the outside value: an area stops being read at
+// its first edge with the point on the outer side, as it can no longer hold the point.
+float DepthIfInside(const Rock* b, float lx, float ly, int* contactEdge) {
+  const Edge* edge = b->owner->edge + b->vertexStart;
+  float inside = FLT_MAX;
+  float outside = FLT_MAX;
+  int insideBegin = 0;
+  int insideEnd = 0;
+  VisitAreas(b, [&](int begin, int end) {
+    float areaMin = begin < end ? EdgeValue(edge[begin], lx, ly) : FLT_MAX;
+    for (int j = begin + 1; j < end && areaMin > 0.0f; ++j) {
+      const float value = EdgeValue(edge[j], lx, ly);
+      areaMin = value < areaMin ? value : areaMin;
+    }
+    if (areaMin > 0.0f) {
+      if (areaMin < inside) {
+        inside = areaMin;
+        insideBegin = begin;
+        insideEnd = end;
+      }
+    } else if (areaMin < outside) {
+      outside = areaMin;  // bounds the outside value from above, so keeps its sign
+    }
+  });
+  if (inside == FLT_MAX) {
+    return outside;
+  }
+  *contactEdge = b->vertexStart + FirstEdgeWithValue(edge, insideBegin, insideEnd, lx, ly, inside);
+  return inside;
+}
+
+Vec2 ToBodySpace(const Rock* b, float px, float py) {
+  const float dx = px - b->x;
+  const float dy = py - b->y;
+  return Vec2{dx * b->cosAngle + dy * b->sinAngle, -dx * b->sinAngle + dy * b->cosAngle};
+}
+
 }  // namespace
 
 float PointDepth(const Rock* b, float px, float py, int* nearCount, int* contactEdge) {
-  const float dx = px - b->x;
-  const float dy = py - b->y;
-  const float lx = dx * b->cosAngle + dy * b->sinAngle;
-  const float ly = -dx * b->sinAngle + dy * b->cosAngle;
+  const Vec2 local = ToBodySpace(b, px, py);
   if ((b->flags & kInverted) != 0) {
-    return DepthInInverted(b, lx, ly, contactEdge);
+    return DepthInInverted(b, local.x, local.y, contactEdge);
   }
-  return DepthInOrdinary(b, lx, ly, nearCount, contactEdge);
+  return DepthInOrdinary(b, local.x, local.y, nearCount, contactEdge);
+}
+
+float PenetrationDepth(const Rock* b, float px, float py, int* contactEdge) {
+  const Vec2 local = ToBodySpace(b, px, py);
+  if ((b->flags & kInverted) != 0) {
+    return DepthInInverted(b, local.x, local.y, contactEdge);
+  }
+  return DepthIfInside(b, local.x, local.y, contactEdge);
 }
 
 float OverlapDepth(const Rock* a, const Rock* b) {

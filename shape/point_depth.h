@@ -10,6 +10,11 @@
 // index into the owner's edge pool of the edge that gives the depth.
 float PointDepth(const Rock* b, float px, float py, int* nearCount, int* contactEdge);
 
+// PointDepth for a point that only matters when it is inside: the same depth and contact
+// edge when it is, a non-positive value when it is not (not the outside value itself), and
+// no near edges counted.
+float PenetrationDepth(const Rock* b, float px, float py, int* contactEdge);
+
 // Largest depth of points sampled along a's outline against b; returns as soon as one
 // sample is inside.
 float OverlapDepth(const Rock* a, const Rock* b);
