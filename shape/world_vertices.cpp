@@ -1,4 +1,6 @@
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 
 #include "shape/shape.h"
@@ -16,6 +18,35 @@ float Upper(float bound, float value) {
   return value >= bound ? value : bound;
 }
 
+// The angle a slot's cosine and sine were last worked out from. Many rocks never turn
+// (walls, locked rocks, shots), and the same angle gives the same cosine and sine, so they
+// are kept when the angle has not changed by a single bit. Slots of different vessels share
+// an entry; one is used only when the rock still holds exactly its cosine and sine, so an
+// entry left by another rock or vessel is worked out again.
+struct Turn {
+  bool known;  // false until the entry is first worked out
+  uint32_t angleBits;
+  float c;
+  float s;
+};
+thread_local Turn lastTurn[kMaxRocks];
+
+bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+void UpdateTurn(Rock* rock, int slot) {
+  Turn& turn = lastTurn[slot];
+  const uint32_t angleBits = std::bit_cast<uint32_t>(rock->angle);
+  if (turn.known && turn.angleBits == angleBits && SameBits(turn.c, rock->cosAngle) &&
+      SameBits(turn.s, rock->sinAngle)) {
+    return;
+  }
+  turn = Turn{true, angleBits, std::cos(rock->angle), std::sin(rock->angle)};
+  rock->cosAngle = turn.c;
+  rock->sinAngle = turn.s;
+}
+
 }  // namespace
 
 void UpdateWorldVertices(Rock* rock) {
@@ -23,12 +54,11 @@ void UpdateWorldVertices(Rock* rock) {
   const Vec2* local = base->vertex + rock->vertexStart;
   Vec2* world = base->vertexW + rock->vertexWStart;
 
-  const float c = std::cos(rock->angle);
-  const float s = std::sin(rock->angle);
+  UpdateTurn(rock, static_cast<int>(rock - base->rock));
+  const float c = rock->cosAngle;
+  const float s = rock->sinAngle;
   const float x = rock->x;
   const float y = rock->y;
-  rock->cosAngle = c;
-  rock->sinAngle = s;
   float minX = FLT_MAX;
   float minY = FLT_MAX;
   float maxX = -FLT_MAX;
