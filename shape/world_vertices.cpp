@@ -1,7 +1,7 @@
 #include <bit>
 #include <cfloat>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "shape/shape.h"
 
