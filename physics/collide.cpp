@@ -58,6 +58,7 @@ float TestSample(Rock* b, float px, float py, Rock* a, int32_t vertexId) {
 float TestEdgeSamples(Rock* b, Rock* a, Vec2 v, Vec2 neighbour, float length, int32_t vertexId) {
   float depthMax = -FLT_MAX;
   const float limit = std::min(length / 4.0f, kEdgeSampleMaxLimit);
+  if (!(kEdgeSampleLimits[0] < limit)) return depthMax;  // too short for any sample
   const float ux = (neighbour.x - v.x) / length;
   const float uy = (neighbour.y - v.y) / length;
   for (int s = 0; s < 3 && kEdgeSampleLimits[s] < limit; ++s) {
