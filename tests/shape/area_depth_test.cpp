@@ -12,13 +12,7 @@ class TwoAreaRock : public ShapeTest {
     const std::vector<Vec2> outline = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1},
                                        {3, -1},  {3, 1},  {5, 1}, {5, -1}};
     ASSERT_EQ(Add(outline, 20.0f, 30.0f, 1.0f), 0);
-    Rock& rock = RockAt(0);
-    base->areaVertex[rock.areaStart] = 4;
-    base->areaVertex[rock.areaStart + 1] = 8;
-    base->areaVertex[rock.areaStart + 2] = 0;
-    rock.nArea = 2;
-    ComputeEdges(&rock, 0.0f);
-    UpdateWorldVertices(&rock);
+    SplitIntoTwoAreas(0, 4);
   }
 };
 

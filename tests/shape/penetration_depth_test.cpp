@@ -14,14 +14,8 @@ class PenetrationDepthGrid : public ShapeTest {
     const std::vector<Vec2> outline = {{-1, -1},   {-1, 1},   {4.5f, 1}, {4.5f, -1},
                                        {3, -1.5f}, {3, 1.5f}, {5, 1.5f}, {5, -1.5f}};
     ASSERT_EQ(Add(outline, 20.0f, 30.0f, 1.0f), 0);
-    Rock& rock = RockAt(0);
-    base->areaVertex[rock.areaStart] = 4;
-    base->areaVertex[rock.areaStart + 1] = 8;
-    base->areaVertex[rock.areaStart + 2] = 0;
-    rock.nArea = 2;
-    rock.angle = 0.7f;
-    ComputeEdges(&rock, 0.0f);
-    UpdateWorldVertices(&rock);
+    RockAt(0).angle = 0.7f;
+    SplitIntoTwoAreas(0, 4);
     const std::vector<Vec2> wall = {{-8, -8}, {-8, 8}, {8, 8}, {8, -8}};
     ASSERT_EQ(Add(wall, 20.0f, 30.0f, 1.0f, kInverted), 1);
   }

@@ -46,6 +46,19 @@ class ShapeTest : public testing::Test {
 
   Rock& RockAt(int index) { return base->rock[index]; }
 
+  // The game only builds one-area rocks; the readers handle any number. Cuts rock index's
+  // outline into two areas after its first firstAreaCount vertices and refreshes its edges
+  // and world outline.
+  void SplitIntoTwoAreas(int index, int firstAreaCount) {
+    Rock& rock = base->rock[index];
+    base->areaVertex[rock.areaStart] = static_cast<int8_t>(firstAreaCount);
+    base->areaVertex[rock.areaStart + 1] = rock.nRockVertex;
+    base->areaVertex[rock.areaStart + 2] = 0;
+    rock.nArea = 2;
+    ComputeEdges(&rock, rock.margin);
+    UpdateWorldVertices(&rock);
+  }
+
   std::string TakeLog() {
     std::string text;
     text.swap(log);
