@@ -2,7 +2,7 @@
 // substeps and its rules, the score keeping and the panel layout.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"
 #include "shell/frame.h"

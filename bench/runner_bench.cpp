@@ -2,7 +2,7 @@
 // tolvarenk-sim runs it, counted in vessel-frames per second.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "bench/bench_positions.h"
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"

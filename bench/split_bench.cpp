@@ -2,7 +2,7 @@
 // to the right with CopyGameVessel, the most a click can cost.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"
 #include "shell/panels.h"

@@ -3,46 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "shape/debug_log.h"
 #include "shell/frame.h"
 #include "shell/panel_layout.h"
 #include "shell/vessel_slots.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* CountedAllocation(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return CountedAllocation(size);
-}
-void* operator new[](std::size_t size) {
-  return CountedAllocation(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -69,7 +37,7 @@ TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
   const Click clicks[] = {{0, true, 0},    {20, true, 1},  {40, true, 0},   {60, true, 2},
                           {80, true, 3},   {100, true, 0}, {120, false, 0}, {140, false, 5},
                           {160, false, 2}, {180, true, 1}, {200, true, 1}};
-  const long before = allocations.load();
+  const int64_t before = AllocationCount();
   const long initsBefore = gameInits;
   size_t next = 0;
   for (int frame = 0; frame < 400; ++frame) {
@@ -85,7 +53,7 @@ TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
     if (frame == 250 || frame == 270) InputKeyDown(&input, kKeySpace);
     SimulateFrame(&shell, &input);
   }
-  const long allocated = allocations.load() - before;
+  const int64_t allocated = AllocationCount() - before;
   const long inits = gameInits - initsBefore;
   SetDebugSink(nullptr, nullptr);
 

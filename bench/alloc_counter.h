@@ -1,8 +1,0 @@
-#pragma once
-
-#include <cstdint>
-
-// Calls of the global operator new since the program started. The benchmark binary
-// replaces the allocation functions to count them; the game's layers allocate only through
-// new, so a frame that leaves this unchanged allocated nothing.
-int64_t AllocationCount();
