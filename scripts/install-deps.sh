@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs everything the game, its tests, benchmarks and tools need on Debian 12.
-# Every set-up path (README, CI) goes through this one script.
+# Installs what the project needs on Debian 12, for the purposes named on the command line
+# (`play`, `test`, ...: one list each in scripts/deps/NAME.txt); `all`, the default, is every
+# list. Every set-up path (README, CI) goes through this one script.
 set -euo pipefail
+lists=$(cd "$(dirname "$0")/deps" && pwd)
 
-packages=(
-  build-essential cmake ninja-build pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev
-  fonts-dejavu-core
-  libegl-mesa0 libegl1 libgl1-mesa-dri libgles2
-  clang libclang-rt-14-dev
-  libbox2d-dev
-  xvfb xdotool imagemagick x11-utils
-)
+purposes=("$@")
+if [ ${#purposes[@]} -eq 0 ] || [ "${purposes[0]}" = all ]; then
+  purposes=()
+  for f in "$lists"/*.txt; do purposes+=("$(basename "$f" .txt)"); done
+fi
+
+packages=()
+for purpose in "${purposes[@]}"; do
+  list="$lists/$purpose.txt"
+  [ -f "$list" ] || { echo "install-deps: no package list for '$purpose'" >&2; exit 2; }
+  read -r -a words <<<"$(grep -v '^#' "$list" | tr '\n' ' ')"
+  packages+=("${words[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,6 @@
 # Installs what the game needs, builds it and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" all
 "$root/scripts/build.sh" "$root/build"
 exec "$root/build/shell/program/tolvarenk"

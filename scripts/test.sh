@@ -5,13 +5,20 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" all
 
 echo "== plain build"
 "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
-for stage in sanitize soak fuzz bench-smoke; do
+# The longer stages, in order; each is scripts/NAME.sh.
+stages=(
+  sanitize
+  soak
+  fuzz
+  bench-smoke
+)
+for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then
     echo "== $stage"
     "$root/scripts/$stage.sh"
