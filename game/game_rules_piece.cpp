@@ -43,6 +43,9 @@ void FireOnTime(GameVessel* vessel) {
 }  // namespace
 
 float WrapHeadingError(float error) {
+  // An infinite error would never come into range; it and a NaN go on as they are, for the
+  // world check to report.
+  if (!std::isfinite(error)) return error;
   if (error > kPi) {
     while (error > kPi) error -= kTwoPi;
   } else {
