@@ -78,6 +78,11 @@ int main(int argc, char** argv) {
   }
   ScriptFile script;
   if (!LoadScript(options.scriptPath, &script)) return kExitBadInput;
+  if (!ChooseSeed(options.seedGiven, options.seed, script.script, options.scriptPath, &options.seed,
+                  error, sizeof error)) {
+    std::fprintf(stderr, "tolvarenk-sim: %s\n", error);
+    return kExitBadInput;
+  }
 
   FILE* log = nullptr;
   if (options.logPath != nullptr) {
