@@ -1,4 +1,4 @@
-#include "shell/sim/script.h"
+#include "apps/tolvarenk-sim/script.h"
 
 #include <gtest/gtest.h>
 
