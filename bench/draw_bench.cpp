@@ -14,7 +14,7 @@
 #include "render/gfx.h"
 #include "render/screen.h"
 #include "render/vessel_renderer.h"
-#include "shell/panel_layout.h"
+#include "session/panel_layout.h"
 
 namespace {
 

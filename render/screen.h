@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 // The whole screen of one frame, drawn after the frame's simulation.
 

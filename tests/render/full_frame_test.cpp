@@ -6,8 +6,8 @@
 #include "render/gfx.h"
 #include "render/screen.h"
 #include "shape/debug_log.h"
-#include "shell/frame.h"
-#include "shell/vessel_slots.h"
+#include "session/frame.h"
+#include "session/vessel_slots.h"
 #include "tests/render/gfx_fixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "render/screen.h"
 #include "render/vessel_regions.h"
 #include "shape/debug_log.h"
-#include "shell/frame.h"
-#include "shell/vessel_slots.h"
+#include "session/frame.h"
+#include "session/vessel_slots.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
 
