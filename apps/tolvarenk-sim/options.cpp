@@ -50,7 +50,6 @@ OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* option
                            size_t errorSize) {
   *options = SimOptions{};
   Parser parser{argc, argv, 1, error, errorSize};
-  bool haveSeed = false;
   bool haveFrames = false;
   while (parser.next < argc) {
     const char* option = argv[parser.next++];
@@ -65,7 +64,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* option
       if (!ReadWholeNumber(value, kMaxSeed, &options->seed)) {
         return parser.Fail("%s must be a whole number from 0 to 32767, not '%s'", option, value);
       }
-      haveSeed = true;
+      options->seedGiven = true;
     } else if (Is(option, "--frames")) {
       const char* value = parser.Value();
       if (value == nullptr) return parser.Fail("%s needs a value", option);
@@ -82,7 +81,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* option
       return parser.Fail("unknown option '%s'", option);
     }
   }
-  if (!haveSeed) return parser.Fail("%s is required", "--seed");
+  if (!options->seedGiven && options->scriptPath == nullptr)
+    return parser.Fail("%s is required", "--seed");
   if (!haveFrames) return parser.Fail("%s is required", "--frames");
   return OptionsResult::Run;
 }

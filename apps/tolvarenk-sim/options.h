@@ -5,9 +5,11 @@
 
 // The runner's command line:
 //   tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] [--check]
+// --seed may be left out when the script has a seed line.
 
 struct SimOptions {
   int32_t seed;            // slot 0's random source, 0..32,767
+  bool seedGiven;          // false: the script's seed line gives it
   int32_t frames;          // frames to run, numbered from 0
   const char* scriptPath;  // nullptr: no input
   const char* logPath;     // nullptr: the debug log is dropped

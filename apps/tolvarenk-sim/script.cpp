@@ -185,6 +185,22 @@ bool ParseEvent(const Context& context, const Line& line, int32_t previousFrame,
   return ReadArguments(context, line, *shape, event);
 }
 
+// "seed S": once, and before the first event, so that a script says how it starts before
+// anything happens in it.
+bool ParseSeed(const Context& context, const Line& line, size_t* seedLine, Script* out) {
+  if (*seedLine != 0) {
+    return Fail(context, "a second seed line (the first is line %zu)", *seedLine);
+  }
+  if (out->count > 0) return Fail(context, "the seed line must come before every event");
+  if (line.count != 2 || line.extra != nullptr) return Fail(context, "seed takes 1 number");
+  if (!ReadArgument(context, line.token[1], "the seed", 0, kScriptMaxSeed, &out->seed)) {
+    return false;
+  }
+  out->hasSeed = true;
+  *seedLine = context.lineNumber;
+  return true;
+}
+
 bool IsSkipped(const Line& line) {
   return line.count == 0 || line.token[0].text[0] == '#';
 }
@@ -195,6 +211,8 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
                  size_t errorSize) {
   Context context{fileName, 0, error, errorSize};
   out->count = 0;
+  out->hasSeed = false;
+  out->seed = 0;
   if (errorSize > 0) error[0] = '\0';
   if (size > kMaxScriptBytes) {
     if (errorSize > 0) {
@@ -204,6 +222,7 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
     return false;
   }
   int32_t previousFrame = 0;
+  size_t seedLine = 0;
   const char* end = text + size;
   const char* p = text;
   while (p < end) {
@@ -214,6 +233,10 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
     SplitLine(p, lineEnd, &line);
     p = found ? lineEnd + 1 : end;
     if (IsSkipped(line)) continue;
+    if (Equals(line.token[0], "seed")) {
+      if (!ParseSeed(context, line, &seedLine, out)) return false;
+      continue;
+    }
     if (out->count == out->capacity) {
       return Fail(context, "too many events (at most %zu)", out->capacity);
     }
@@ -222,5 +245,20 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
     previousFrame = event.frame;
     out->events[out->count++] = event;
   }
+  return true;
+}
+
+bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
+                int32_t* chosen, char* error, size_t errorSize) {
+  if (given && script.hasSeed && seed != script.seed) {
+    std::snprintf(error, errorSize, "--seed %d differs from the seed line of %s (seed %d)", seed,
+                  scriptName, script.seed);
+    return false;
+  }
+  if (!given && !script.hasSeed) {
+    std::snprintf(error, errorSize, "--seed is required when the script has no seed line");
+    return false;
+  }
+  *chosen = given ? seed : script.seed;
   return true;
 }
