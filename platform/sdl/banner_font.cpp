@@ -1,9 +1,6 @@
-#include "render/banner_font.h"
+#include "platform/sdl/banner_font.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
-
-#include "render/gfx_textures.h"
 
 namespace {
 
@@ -20,30 +17,25 @@ TTF_Font* OpenBannerFace(const char* path) {
   return font;
 }
 
-bool RenderBanner(TTF_Font* font, GfxBanner* banner) {
+SDL_Surface* RenderBanner(TTF_Font* font) {
   SDL_Surface* text = TTF_RenderUTF8_Blended(font, "PAUSE", SDL_Color{255, 255, 255, 255});
-  if (text == nullptr) return false;
+  if (text == nullptr) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(text);
-  if (argb == nullptr) return false;
-  bool made = CreateImageTexture(&banner->texture, argb->w, argb->h,
-                                 static_cast<const uint32_t*>(argb->pixels), argb->pitch / 4);
-  SDL_FreeSurface(argb);
-  if (!made) DestroyTexture(&banner->texture);
-  return made;
+  return argb;
 }
 
 }  // namespace
 
-bool MakeBanner(FaceLookup lookup, GfxBanner* banner) {
+SDL_Surface* MakeBannerImage(FaceLookup lookup) {
   char path[kPathCapacity];
-  if (!lookup("sans", path, sizeof path)) return false;
-  if (TTF_Init() != 0) return false;
-  bool made = false;
+  if (!lookup("sans", path, sizeof path)) return nullptr;
+  if (TTF_Init() != 0) return nullptr;
+  SDL_Surface* banner = nullptr;
   if (TTF_Font* font = OpenBannerFace(path)) {
-    made = RenderBanner(font, banner);
+    banner = RenderBanner(font);
     TTF_CloseFont(font);
   }
   TTF_Quit();
-  return made;
+  return banner;
 }
