@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "shell/sim/script.h"
+#include "apps/tolvarenk-sim/script.h"
 
 namespace {
 

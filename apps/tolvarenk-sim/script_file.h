@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "apps/tolvarenk-sim/file_identity.h"
+#include "apps/tolvarenk-sim/script.h"
+
+// A script read whole from its file and parsed, with the file's identity so that no output
+// is written over it.
+
+struct ScriptFile {
+  std::unique_ptr<char[]> text;
+  size_t size = 0;
+  std::unique_ptr<ScriptEvent[]> events;
+  Script script{};
+  FileIdentity identity{};
+};
+
+// Reads and parses the script at path; nullptr leaves an empty script. False, with one line
+// on err, when the file cannot be read, is too large or does not parse.
+bool LoadScriptFile(const char* path, ScriptFile* file, FILE* err);
