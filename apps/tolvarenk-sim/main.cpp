@@ -5,10 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "shape/debug_log.h"
 #include "apps/tolvarenk-sim/options.h"
-#include "apps/tolvarenk-sim/script.h"
 #include "apps/tolvarenk-sim/sim_run.h"
+#include "session/script.h"
+#include "shape/debug_log.h"
 
 namespace {
 
