@@ -26,6 +26,14 @@ bool CheckFrame(WorldCheck* check, const ShellState* shell, int32_t frame, FILE*
   return false;
 }
 
+// Events dated past the frames asked for, or after an Escape, are never fed: a script that
+// looks as if it played should not pass over them in silence.
+void ReportUnplayedEvents(size_t unplayed, FILE* err) {
+  if (unplayed == 0) return;
+  std::fprintf(err, "tolvarenk-sim: %zu script event%s after the last frame run, not played\n",
+               unplayed, unplayed == 1 ? "" : "s");
+}
+
 }  // namespace
 
 int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FILE* err) {
@@ -52,6 +60,7 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
       break;
     }
   }
+  ReportUnplayedEvents(ScriptEventsLeft(player), err);
   bool written = FlushTrace(&trace);
   if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, shell);
   written = std::fflush(out) == 0 && !std::ferror(out) && written;
