@@ -39,7 +39,8 @@ struct GfxDisplay {
   void (*swap)();  // shows the finished picture and waits for the vertical retrace
 };
 
-// A picture to make a texture of: words 0xAARRGGBB, row 0 at the top, rowPixels apart.
+// A picture to make a texture of: words 0xAARRGGBB, row 0 at the top, rows rowPixels
+// words apart (0: width).
 struct GfxImage {
   const uint32_t* pixels;
   int32_t width;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
+#include "platform/sdl/banner_image.h"
 #include "platform/sdl/font_sources.h"
 
-// Renders "PAUSE" in the system's default sans face, 320 pixels high, white with alpha
-// coverage, as 0xAARRGGBB pixels to be freed with SDL_FreeSurface. nullptr when the lookup
-// finds no face or the face cannot be opened.
-SDL_Surface* MakeBannerImage(FaceLookup lookup);
+// Renders "PAUSE" in the system's default sans face (found by lookup) into image, to be
+// freed with FreeBannerImage. False, with nothing held, when the lookup finds no face or
+// the face cannot be opened.
+bool MakeBanner(FaceLookup lookup, BannerImage* image);

@@ -53,16 +53,16 @@ void PlatformUseFaceLookup(FaceLookup lookup) {
 bool PlatformStartDrawing() {
   if (SdlWindow() == nullptr) return SdlFail("cannot start the graphics", "no window to draw in");
   SDL_Surface* font = LoadFont();
-  SDL_Surface* banner =
-      MakeBannerImage(faceLookup != nullptr ? faceLookup : FindFaceWithFontconfig);
+  BannerImage banner;
+  const bool hasBanner =
+      MakeBanner(faceLookup != nullptr ? faceLookup : FindFaceWithFontconfig, &banner);
   GfxImage fontImage{};
-  GfxImage bannerImage{};
   if (font != nullptr) fontImage = Lock(font);
-  if (banner != nullptr) bannerImage = Lock(banner);
+  const GfxImage bannerImage{banner.pixels, banner.width, banner.height, 0};
   const GfxDef def{SdlDisplay(), font != nullptr ? &fontImage : nullptr,
-                   banner != nullptr ? &bannerImage : nullptr};
+                   hasBanner ? &bannerImage : nullptr};
   const bool started = GfxInit(def);
-  Release(banner);
+  FreeBannerImage(&banner);
   Release(font);
   if (!started) return SdlFail("cannot start the graphics", GfxFailure());
   return true;
