@@ -7,6 +7,7 @@
 #include "session/log_file.h"
 #include "session/script.h"
 #include "session/script_file.h"
+#include "session/start_up.h"
 #include "shape/debug_log.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     SetDebugSink(DiscardDebugText, nullptr);
   }
 
+  StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
   SetDebugSink(nullptr, nullptr);
   if (log.file != nullptr && !CloseLogFile(&log, stderr) && exitCode == 0) {
