@@ -117,16 +117,29 @@ bool MakeTargets() {
   return true;
 }
 
+// A font that cannot be used still lets the game run, with square glyphs; the player is
+// told which file and why in one line.
+bool LoadFontFrom(const char* path) {
+  FontFault fault;
+  if (LoadFontTexture(path, &device.font, &fault)) return true;
+  std::fprintf(stderr, "tolvarenk: font %s: %s; glyphs are drawn as squares\n", path,
+               fault.reason);
+  return false;
+}
+
 // "font.tga" beside the program file; the working directory is left alone.
 bool LoadFont() {
-  if (fontTexturePath != nullptr) return LoadFontTexture(fontTexturePath, &device.font);
+  if (fontTexturePath != nullptr) return LoadFontFrom(fontTexturePath);
   char* folder = SDL_GetBasePath();
-  if (folder == nullptr) return false;
   char path[kPathCapacity];
-  int written = std::snprintf(path, sizeof path, "%sfont.tga", folder);
+  int written = folder != nullptr ? std::snprintf(path, sizeof path, "%sfont.tga", folder) : 0;
   SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) return false;
-  return LoadFontTexture(path, &device.font);
+  if (written <= 0 || written >= static_cast<int>(sizeof path)) {
+    std::fprintf(stderr, "tolvarenk: font.tga: the program's folder is unknown; glyphs are "
+                         "drawn as squares\n");
+    return false;
+  }
+  return LoadFontFrom(path);
 }
 
 void SetFixedState() {
