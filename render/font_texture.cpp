@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "render/font_file.h"
 #include "render/gfx_textures.h"
+#include "render/gl_api.h"
 #include "render/tga_image.h"
 
 namespace {
@@ -40,7 +40,7 @@ bool CheckTga(const uint8_t* bytes, size_t size, FontFault* fault) {
   return false;
 }
 
-SDL_Surface* DecodeTga(const uint8_t* bytes, size_t size, FontFault* fault) {
+SDL_Surface* DecodeFont(const uint8_t* bytes, size_t size, FontFault* fault) {
   if (!CheckTga(bytes, size, fault)) return nullptr;
   SDL_RWops* memory = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   SDL_Surface* decoded = memory != nullptr ? IMG_LoadTyped_RW(memory, 1, "TGA") : nullptr;
@@ -94,7 +94,7 @@ bool LoadFontTexture(const char* path, GfxTexture* texture, FontFault* fault) {
   size_t size = 0;
   uint8_t* bytes = ReadFontFile(path, kMaxFontFileBytes, &size, fault);
   if (bytes == nullptr) return false;
-  SDL_Surface* surface = DecodeTga(bytes, size, fault);
+  SDL_Surface* surface = DecodeFont(bytes, size, fault);
   std::free(bytes);
   if (surface == nullptr) return false;
   bool made = UploadSurface(surface, texture, fault);

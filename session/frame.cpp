@@ -46,6 +46,10 @@ void StartShell(ShellState* shell, InputState* input, GameVessel* slots, int32_t
 }
 
 void SimulateFrame(ShellState* shell, InputState* input) {
+  // The pause flag is still the one the last frame was drawn under: its history row was
+  // drawn with the marks as they stood, and they brighten now, before this frame's click
+  // can add a dim one.
+  if (!shell->paused) BrightenPanelMarks(shell);
   if (input->clickButtons != 0) ApplyClick(shell, input);
   ReadPauseKey(shell, input);
   ReadWheel(shell, input);

@@ -9,7 +9,6 @@ namespace {
 // The copy's piece is turned by one degree so the two games soon part ways.
 constexpr float kOneDegree = kPi / 180.0f;
 
-constexpr int32_t kFullFade = 16;
 constexpr int32_t kNewCopyFade = 5;  // a new copy's mark starts dim
 
 // The first live panel whose span holds the click, both edges included; -1 for none.
@@ -49,6 +48,12 @@ void InitShellState(ShellState* shell, GameVessel* slots) {
   shell->panelX[0] = (kScreenWidth - kSinglePanelWidth) / 2.0f;
   shell->prevPanelX[0] = shell->panelX[0];
   shell->panelFade[0] = kFullFade;
+}
+
+void BrightenPanelMarks(ShellState* shell) {
+  for (int32_t u = 0; u < shell->vesselCount; ++u) {
+    if (shell->panelFade[u] < kFullFade) ++shell->panelFade[u];
+  }
 }
 
 void ApplyClick(ShellState* shell, InputState* input) {

@@ -9,8 +9,12 @@
 // The row of vessels: the opening screen state and the two click actions on a panel.
 
 // One panel 512 pixels wide at x = 256, no transition, summed score 0, no game over,
-// panel 0's mark at full brightness, history index 0. slots are the 16 vessel slots.
+// panel 0's mark at full brightness. slots are the 16 vessel slots.
 void InitShellState(ShellState* shell, GameVessel* slots);
+
+// Brightens every live panel's history mark one step, up to full brightness: once for each
+// frame whose history row was drawn.
+void BrightenPanelMarks(ShellState* shell);
 
 // Applies the pending click (split on a left press, removal or restart otherwise) to the
 // panel it hits; a click during a transition or outside every panel is dropped. Always

@@ -9,6 +9,7 @@
 
 constexpr int kMaxVessels = 16;
 constexpr int kTransitionFrames = 15;
+constexpr int32_t kFullFade = 16;  // a history mark at full brightness
 
 struct ShellState {
   GameVessel* vessels;  // the 16 slots; 0 .. vesselCount-1 are live
@@ -19,8 +20,7 @@ struct ShellState {
   float panelWidth;
   float prevPanelWidth;
   int32_t transitionStep;  // 0 idle, 1..15 running
-  int32_t panelFade[kMaxVessels];
+  int32_t panelFade[kMaxVessels];  // a panel's history mark, dim when new, up to kFullFade
   int32_t scoreSum;
   bool gameOverLatch;
-  int32_t historyIndex;
 };

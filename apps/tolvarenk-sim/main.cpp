@@ -2,14 +2,16 @@
 
 #include <cstdio>
 
-#include "shape/debug_log.h"
-#include "apps/tolvarenk-sim/log_file.h"
-#include "apps/tolvarenk-sim/options.h"
-#include "apps/tolvarenk-sim/script_file.h"
+#include "session/run_options.h"
 #include "apps/tolvarenk-sim/sim_run.h"
+#include "session/log_file.h"
+#include "session/script.h"
+#include "session/script_file.h"
+#include "shape/debug_log.h"
 
 namespace {
 
+constexpr char kProgram[] = "tolvarenk-sim";
 constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
 
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  if (!LoadScriptFile(options.scriptPath, &script, stderr)) return kExitBadInput;
+  if (!LoadScriptFile(kProgram, options.scriptPath, &script, stderr)) return kExitBadInput;
   if (!ChooseSeed(options.seedGiven, options.seed, script.script, options.scriptPath, &options.seed,
                   error, sizeof error)) {
     std::fprintf(stderr, "tolvarenk-sim: %s\n", error);
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
 
   LogFile log{};
   if (options.logPath != nullptr) {
-    if (!OpenLogFile(options.logPath, script.identity, &log, stderr)) return kExitBadInput;
+    if (!OpenLogFile(kProgram, options.logPath, script.identity, &log, stderr))
+      return kExitBadInput;
     SetDebugSink(WriteToLogFile, &log);
   } else {
     SetDebugSink(DiscardDebugText, nullptr);

@@ -9,7 +9,7 @@
 
 #include "game/vessel.h"
 #include "render/gfx.h"
-#include "render/screen.h"
+#include "render/draw_frame.h"
 #include "shape/debug_log.h"
 #include "session/frame.h"
 #include "apps/tolvarenk/frame_clock.h"
@@ -20,6 +20,7 @@ namespace {
 
 ShellState shell;
 InputState input;
+HistoryStrip history;
 
 void WriteSizeLines() {
   const int vesselBytes = static_cast<int>(sizeof(Vessel));
@@ -65,10 +66,7 @@ void DrainEvents(SDL_Window* window) {
 
 void RunFrame() {
   SimulateFrame(&shell, &input);
-  GfxBeginFrame();
-  if (!shell.paused) UpdateHistory(&shell);
-  ComposeScreen(&shell);
-  GfxEndFrame();
+  DrawFrame(&shell, &history);
 }
 
 void RunLoop(SDL_Window* window) {
@@ -103,9 +101,7 @@ int Play() {
   }
   StartShell(&shell, &input, VesselSlots(), seed);
   SDL_ShowWindow(window);
-  // The first frame's strip scrolls from a black one.
-  GfxSetRenderTarget(HistorySurfaces[0]);
-  GfxClear(0xFF000000);
+  StartHistory(&history);
   RunLoop(window);
   GfxShutdown();
   SDL_DestroyWindow(window);

@@ -11,7 +11,7 @@
 
 #include "shape/debug_log.h"
 #include "session/frame.h"
-#include "apps/tolvarenk-sim/script.h"
+#include "session/script.h"
 
 namespace {
 

@@ -21,7 +21,6 @@ TEST_F(Frame, StartShowsTheTitleWithSlotZerosSourceSeeded) {
   EXPECT_EQ(shell.scoreSum, 0);
   EXPECT_FALSE(shell.gameOverLatch);
   EXPECT_EQ(shell.panelFade[0], 16);
-  EXPECT_EQ(shell.historyIndex, 0);
   EXPECT_EQ(input.lastKey, 0);
   EXPECT_FALSE(input.quit);
 }
@@ -106,6 +105,31 @@ TEST_F(Frame, PlayingFrameRunsPhysicsAndRulesInEveryLiveVessel) {
     const Rock& piece = *Slot(i).playerRock;
     EXPECT_TRUE(piece.x != before[i].x || piece.y != before[i].y) << "slot " << i;
   }
+}
+
+// A new copy's mark is drawn dim in the frame of its click and one step brighter in each
+// frame after one whose history row was drawn; a paused frame draws no row, so the frame
+// after it finds the mark as it was.
+TEST_F(Frame, NewMarkBrightensOncePerDrawnRow) {
+  InputLeftButtonDown(&input, kButtonLeft, MiddleX(0), kMiddleY);
+  InputLeftButtonUp(&input);
+  SimulateFrame(&shell, &input);
+  ASSERT_EQ(shell.vesselCount, 2);
+  EXPECT_EQ(shell.panelFade[1], 5) << "the frame of the click";
+  SimulateFrame(&shell, &input);
+  EXPECT_EQ(shell.panelFade[1], 6);
+  InputKeyDown(&input, kKeySpace);
+  SimulateFrame(&shell, &input);  // brightens for the row drawn last frame, then pauses
+  EXPECT_EQ(shell.panelFade[1], 7);
+  SimulateFrame(&shell, &input);
+  SimulateFrame(&shell, &input);
+  EXPECT_EQ(shell.panelFade[1], 7) << "paused frames draw no row";
+  InputKeyDown(&input, kKeySpace);
+  SimulateFrame(&shell, &input);  // the last frame was paused: resumes at the same fade
+  EXPECT_EQ(shell.panelFade[1], 7);
+  for (int i = 0; i < 20; ++i) SimulateFrame(&shell, &input);
+  EXPECT_EQ(shell.panelFade[1], kFullFade);
+  EXPECT_EQ(shell.panelFade[0], kFullFade);
 }
 
 // The two copies of a split draw the same random numbers, but with the pieces a degree

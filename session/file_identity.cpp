@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/file_identity.h"
+#include "session/file_identity.h"
 
 #include <sys/stat.h>
 

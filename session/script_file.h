@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "apps/tolvarenk-sim/file_identity.h"
-#include "apps/tolvarenk-sim/script.h"
+#include "session/file_identity.h"
+#include "session/script.h"
 
 // A script read whole from its file and parsed, with the file's identity so that no output
 // is written over it.
@@ -18,5 +18,6 @@ struct ScriptFile {
 };
 
 // Reads and parses the script at path; nullptr leaves an empty script. False, with one line
-// on err, when the file cannot be read, is too large or does not parse.
-bool LoadScriptFile(const char* path, ScriptFile* file, FILE* err);
+// on err (starting with the program's name), when the file cannot be read, is too large or
+// does not parse.
+bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FILE* err);

@@ -48,6 +48,11 @@ constexpr int32_t kScriptMaxSeed = 32767;
 bool ParseScript(const char* text, size_t size, const char* fileName, Script* out, char* error,
                  size_t errorSize);
 
+// Script lines as the parser reads them back, each with its line end; the text is cut short
+// (and still terminated) when lineSize is too small. Return the length the whole line needs.
+size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize);
+size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize);
+
 // The seed a run starts from: the one given on the command line (given), else the script's
 // seed line. Returns false with one line in error when there is none, or when both are
 // given and differ; scriptName names the script in that message.

@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/log_file.h"
+#include "session/log_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 
 namespace {
 
-bool Refuse(const char* path, int descriptor, std::FILE* err) {
-  std::fprintf(err, "tolvarenk-sim: cannot write log %s: %s\n", path, std::strerror(errno));
+bool Refuse(const char* program, const char* path, int descriptor, std::FILE* err) {
+  std::fprintf(err, "%s: cannot write log %s: %s\n", program, path, std::strerror(errno));
   if (descriptor >= 0) close(descriptor);
   return false;
 }
@@ -28,18 +28,19 @@ void NoteFailure(LogFile* log) {
 
 }  // namespace
 
-bool OpenLogFile(const char* path, const FileIdentity& script, LogFile* log, std::FILE* err) {
-  *log = LogFile{nullptr, path, 0};
+bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
+                 std::FILE* err) {
+  *log = LogFile{nullptr, program, path, 0};
   const int descriptor = open(path, O_WRONLY | O_CREAT, 0666);
-  if (descriptor < 0) return Refuse(path, descriptor, err);
+  if (descriptor < 0) return Refuse(program, path, descriptor, err);
   if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
-    std::fprintf(err, "tolvarenk-sim: the log %s is the script itself: refused\n", path);
+    std::fprintf(err, "%s: the log %s is the script itself: refused\n", program, path);
     close(descriptor);
     return false;
   }
-  if (!EmptyIfPlainFile(descriptor)) return Refuse(path, descriptor, err);
+  if (!EmptyIfPlainFile(descriptor)) return Refuse(program, path, descriptor, err);
   log->file = fdopen(descriptor, "w");
-  if (log->file == nullptr) return Refuse(path, descriptor, err);
+  if (log->file == nullptr) return Refuse(program, path, descriptor, err);
   return true;
 }
 
@@ -56,7 +57,7 @@ bool CloseLogFile(LogFile* log, std::FILE* err) {
   if (std::fclose(log->file) != 0) NoteFailure(log);
   log->file = nullptr;
   if (log->writeError == 0) return true;
-  std::fprintf(err, "tolvarenk-sim: cannot write log %s: %s\n", log->path,
+  std::fprintf(err, "%s: cannot write log %s: %s\n", log->program, log->path,
                std::strerror(log->writeError));
   return false;
 }

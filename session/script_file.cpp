@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/script_file.h"
+#include "session/script_file.h"
 
 #include <sys/stat.h>
 
@@ -10,23 +10,23 @@ namespace {
 
 // Says how large a refused script is: its real size when it is a plain file, and only that
 // it is over the limit when it is a pipe or a device, which have no size to ask for.
-void ReportTooLarge(const char* path, std::FILE* in, size_t read, FILE* err) {
+void ReportTooLarge(const char* program, const char* path, std::FILE* in, size_t read, FILE* err) {
   struct stat status;
   if (fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode) &&
       static_cast<unsigned long long>(status.st_size) >= read) {
-    std::fprintf(err, "tolvarenk-sim: %s: script too large (%llu bytes, at most %zu)\n", path,
+    std::fprintf(err, "%s: %s: script too large (%llu bytes, at most %zu)\n", program, path,
                  static_cast<unsigned long long>(status.st_size), kMaxScriptBytes);
   } else {
-    std::fprintf(err, "tolvarenk-sim: %s: script too large (more than %zu MiB)\n", path,
+    std::fprintf(err, "%s: %s: script too large (more than %zu MiB)\n", program, path,
                  kMaxScriptBytes >> 20);
   }
 }
 
 // Reads one byte past the limit, which is enough to know the file is over it.
-bool ReadWholeFile(const char* path, ScriptFile* file, FILE* err) {
+bool ReadWholeFile(const char* program, const char* path, ScriptFile* file, FILE* err) {
   std::FILE* in = std::fopen(path, "rb");
   if (in == nullptr) {
-    std::fprintf(err, "tolvarenk-sim: cannot read script %s: %s\n", path, std::strerror(errno));
+    std::fprintf(err, "%s: cannot read script %s: %s\n", program, path, std::strerror(errno));
     return false;
   }
   file->identity = IdentityOfOpenFile(fileno(in));
@@ -36,10 +36,9 @@ bool ReadWholeFile(const char* path, ScriptFile* file, FILE* err) {
   const int readError = errno;
   const bool tooLarge = !failed && file->size > kMaxScriptBytes;
   if (failed) {
-    std::fprintf(err, "tolvarenk-sim: cannot read script %s: %s\n", path,
-                 std::strerror(readError));
+    std::fprintf(err, "%s: cannot read script %s: %s\n", program, path, std::strerror(readError));
   } else if (tooLarge) {
-    ReportTooLarge(path, in, file->size, err);
+    ReportTooLarge(program, path, in, file->size, err);
   }
   std::fclose(in);
   return !failed && !tooLarge;
@@ -47,9 +46,9 @@ bool ReadWholeFile(const char* path, ScriptFile* file, FILE* err) {
 
 }  // namespace
 
-bool LoadScriptFile(const char* path, ScriptFile* file, FILE* err) {
+bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FILE* err) {
   if (path == nullptr) return true;
-  if (!ReadWholeFile(path, file, err)) return false;
+  if (!ReadWholeFile(program, path, file, err)) return false;
   // Every event takes a line of its own.
   size_t lines = 1;
   for (size_t i = 0; i < file->size; ++i) lines += file->text[i] == '\n';
@@ -59,6 +58,6 @@ bool LoadScriptFile(const char* path, ScriptFile* file, FILE* err) {
   if (ParseScript(file->text.get(), file->size, path, &file->script, error, sizeof error)) {
     return true;
   }
-  std::fprintf(err, "tolvarenk-sim: %s\n", error);
+  std::fprintf(err, "%s: %s\n", program, error);
   return false;
 }

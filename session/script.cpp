@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/script.h"
+#include "session/script.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -246,6 +246,27 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
     out->events[out->count++] = event;
   }
   return true;
+}
+
+size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize) {
+  const char* word = "?";
+  int arguments = 0;
+  for (const EventShape& shape : kEventShapes) {
+    if (shape.kind == event.kind) {
+      word = shape.word;
+      arguments = shape.arguments;
+    }
+  }
+  const int length =
+      arguments == 2
+          ? std::snprintf(line, lineSize, "%d %s %d %d\n", event.frame, word, event.a, event.b)
+          : std::snprintf(line, lineSize, "%d %s %d\n", event.frame, word, event.a);
+  return length < 0 ? 0 : static_cast<size_t>(length);
+}
+
+size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize) {
+  const int length = std::snprintf(line, lineSize, "seed %d\n", seed);
+  return length < 0 ? 0 : static_cast<size_t>(length);
 }
 
 bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
