@@ -1,4 +1,4 @@
-#include "render/font_file.h"
+#include "platform/sdl/font_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

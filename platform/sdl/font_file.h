@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/font_fault.h"
+#include "platform/sdl/font_fault.h"
 
 // Reads a whole font file of at most maxBytes into a buffer of its own (freed with
 // std::free). Opened without waiting and only if it is a plain file: a FIFO or a device

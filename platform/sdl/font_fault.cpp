@@ -1,4 +1,4 @@
-#include "render/font_fault.h"
+#include "platform/sdl/font_fault.h"
 
 #include <cstdarg>
 #include <cstdio>

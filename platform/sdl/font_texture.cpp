@@ -1,14 +1,11 @@
-#include "render/font_texture.h"
+#include "platform/sdl/font_texture.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "render/font_file.h"
-#include "render/gfx_textures.h"
-#include "render/gl_api.h"
+#include "platform/sdl/font_file.h"
 #include "render/tga_image.h"
 
 namespace {
@@ -52,52 +49,31 @@ SDL_Surface* DecodeFont(const uint8_t* bytes, size_t size, FontFault* fault) {
 }
 
 // A font whose every texel has alpha 0 draws nothing at all.
-bool HasVisiblePixel(const SDL_Surface* surface) {
-  for (int y = 0; y < surface->h; ++y) {
+bool HasVisiblePixel(SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  bool visible = false;
+  for (int y = 0; y < surface->h && !visible; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                         static_cast<size_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] >> 24) != 0) return true;
-    }
-  }
-  return false;
-}
-
-bool UploadSurface(SDL_Surface* surface, GfxTexture* texture, FontFault* fault) {
-  GLint maxSide = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-  if (surface->w > maxSide || surface->h > maxSide) {
-    SetFontFault(fault, "too large for the graphics driver (%d x %d, at most %d)", surface->w,
-                 surface->h, maxSide);
-    return false;
-  }
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  bool made = false;
-  if (!HasVisiblePixel(surface)) {
-    SetFontFault(fault, "transparent in every pixel, so no text would show");
-  } else {
-    made = CreateImageTexture(texture, surface->w, surface->h,
-                              static_cast<const uint32_t*>(surface->pixels), surface->pitch / 4);
-    if (!made) {
-      SetFontFault(fault, "cannot be made into a texture");
-      DestroyTexture(texture);
-    }
+    for (int x = 0; x < surface->w && !visible; ++x) visible = (row[x] >> 24) != 0;
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  return made;
+  return visible;
 }
 
 }  // namespace
 
-bool LoadFontTexture(const char* path, GfxTexture* texture, FontFault* fault) {
+SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
   fault->reason[0] = '\0';
   size_t size = 0;
   uint8_t* bytes = ReadFontFile(path, kMaxFontFileBytes, &size, fault);
-  if (bytes == nullptr) return false;
+  if (bytes == nullptr) return nullptr;
   SDL_Surface* surface = DecodeFont(bytes, size, fault);
   std::free(bytes);
-  if (surface == nullptr) return false;
-  bool made = UploadSurface(surface, texture, fault);
-  SDL_FreeSurface(surface);
-  return made;
+  if (surface != nullptr && !HasVisiblePixel(surface)) {
+    SetFontFault(fault, "transparent in every pixel, so no text would show");
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  return surface;
 }
