@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shape/debug_log.h"
+#include "shell/sim/native_files.h"
 #include "shell/sim/options.h"
 #include "shell/sim/script.h"
 #include "shell/sim/sim_run.h"
@@ -23,7 +24,7 @@ struct ScriptFile {
 
 // Reads one byte past the limit so that an oversize file is refused by the parser.
 bool ReadWholeFile(const char* path, ScriptFile* file) {
-  FILE* in = std::fopen(path, "rb");
+  FILE* in = OpenUtf8File(path, "rb");
   if (in == nullptr) {
     std::fprintf(stderr, "tolvarenk-sim: cannot read script %s: %s\n", path, std::strerror(errno));
     return false;
@@ -64,9 +65,11 @@ void WriteToLog(const char* text, void* context) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUntranslatedStandardStreams();
+  const Utf8Arguments arguments(argc, argv);
   SimOptions options;
   char error[512];
-  switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
+  switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
       std::fputs(kSimUsage, stdout);
       return 0;
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
 
   FILE* log = nullptr;
   if (options.logPath != nullptr) {
-    log = std::fopen(options.logPath, "w");
+    log = OpenUtf8File(options.logPath, "w");
     if (log == nullptr) {
       std::fprintf(stderr, "tolvarenk-sim: cannot write log %s: %s\n", options.logPath,
                    std::strerror(errno));
