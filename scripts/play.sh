@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" all
 "$root/scripts/build.sh" "$root/build"
-exec "$root/build/shell/program/tolvarenk"
+exec "$root/build/apps/tolvarenk/tolvarenk"

@@ -28,7 +28,7 @@ name=tolvarenk-$version-windows-x86_64
 stage=$build/package/$name
 rm -rf "$build/package" "$build/$name.zip"
 mkdir -p "$stage"
-for program in "$build"/apps/*/*.exe "$build"/shell/*/*.exe; do
+for program in "$build"/apps/*/*.exe; do
   [ -f "$program" ] && x86_64-w64-mingw32-strip -o "$stage/$(basename "$program")" "$program"
 done
 "$host/tools/make_font/make_font" "$stage/font.tga"

@@ -8,8 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$1
 host=$2
-sim_exe=$build/shell/sim/tolvarenk-sim.exe
-sim=$host/shell/sim/tolvarenk-sim
+sim_exe=$build/apps/tolvarenk-sim/tolvarenk-sim.exe
+sim=$host/apps/tolvarenk-sim/tolvarenk-sim
 scriptgen=$host/tools/script_gen/tolvarenk-scriptgen
 golden=$root/tests/sim/golden
 
