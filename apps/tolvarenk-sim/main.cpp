@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "apps/tolvarenk-sim/native_console.h"
-#include "apps/tolvarenk-sim/options.h"
 #include "apps/tolvarenk-sim/sim_run.h"
 #include "session/log_file.h"
+#include "session/run_options.h"
 #include "session/script.h"
 #include "session/script_file.h"
 #include "shape/debug_log.h"
