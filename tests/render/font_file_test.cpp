@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/tga_image.h"
 #include "tests/render/gfx_fixture.h"
@@ -24,7 +24,7 @@ class FontFile : public GfxFixture {
   }
   void StartWithFont(const std::string& path) {
     path_ = path;
-    GfxUseFontTexturePath(path_.c_str());
+    PlatformUseFontTexturePath(path_.c_str());
     StartDevice();
   }
   // Lit pixels of the 16 x 16 glyph square drawn at (x, y).

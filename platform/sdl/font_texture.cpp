@@ -1,13 +1,10 @@
-#include "render/font_texture.h"
+#include "platform/sdl/font_texture.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "render/gfx_textures.h"
-#include "render/gl_api.h"
 #include "render/tga_image.h"
 
 namespace {
@@ -46,28 +43,13 @@ SDL_Surface* DecodeTga(const uint8_t* bytes, size_t size) {
   return argb;
 }
 
-bool UploadSurface(SDL_Surface* surface, GfxTexture* texture) {
-  GLint maxSide = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-  if (surface->w > maxSide || surface->h > maxSide) return false;
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  bool made = CreateImageTexture(texture, surface->w, surface->h,
-                                 static_cast<const uint32_t*>(surface->pixels), surface->pitch / 4);
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (!made) DestroyTexture(texture);
-  return made;
-}
-
 }  // namespace
 
-bool LoadFontTexture(const char* path, GfxTexture* texture) {
+SDL_Surface* LoadFontImage(const char* path) {
   size_t size = 0;
   uint8_t* bytes = ReadSmallFile(path, &size);
-  if (bytes == nullptr) return false;
+  if (bytes == nullptr) return nullptr;
   SDL_Surface* surface = DecodeTga(bytes, size);
   std::free(bytes);
-  if (surface == nullptr) return false;
-  bool made = UploadSurface(surface, texture);
-  SDL_FreeSurface(surface);
-  return made;
+  return surface;
 }
