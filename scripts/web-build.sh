@@ -12,7 +12,7 @@ jobs=${TOLV_JOBS:-$(nproc)}
 export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs
 
-cmake -S "$root" -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=OFF -DTOLV_TESTS=OFF >/dev/null
 cmake --build "$out/native" --parallel "$jobs" --target tolvarenk_font tolvarenk_banner
 
 emcmake cmake -S "$root" -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \

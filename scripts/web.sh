@@ -5,8 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=${TOLV_WEB_PORT:-8000}
 
-# The native font and banner makers need the game's own packages (and the build its tests').
-"$root/scripts/install-deps.sh" play test web
+# The native font and banner makers need the game's own packages.
+"$root/scripts/install-deps.sh" play web
 "$root/scripts/web-build.sh" "$root/build-web"
 
 echo "tolvarenk in the browser: http://127.0.0.1:$port/"

@@ -15,16 +15,31 @@ constexpr int kPathCapacity = 4096;
 const char* fontTexturePath = nullptr;
 FaceLookup faceLookup = nullptr;
 
+// A font that cannot be used still lets the game run, with square glyphs; the player is
+// told which file and why in one line.
+SDL_Surface* LoadFontFrom(const char* path) {
+  FontFault fault;
+  SDL_Surface* font = LoadFontImage(path, &fault);
+  if (font == nullptr) {
+    std::fprintf(stderr, "tolvarenk: font %s: %s; glyphs are drawn as squares\n", path,
+                 fault.reason);
+  }
+  return font;
+}
+
 // "font.tga" beside the program file; the working directory is left alone.
 SDL_Surface* LoadFont() {
-  if (fontTexturePath != nullptr) return LoadFontImage(fontTexturePath);
+  if (fontTexturePath != nullptr) return LoadFontFrom(fontTexturePath);
   char* folder = SDL_GetBasePath();
-  if (folder == nullptr) return nullptr;
   char path[kPathCapacity];
-  int written = std::snprintf(path, sizeof path, "%sfont.tga", folder);
+  int written = folder != nullptr ? std::snprintf(path, sizeof path, "%sfont.tga", folder) : 0;
   SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) return nullptr;
-  return LoadFontImage(path);
+  if (written <= 0 || written >= static_cast<int>(sizeof path)) {
+    std::fprintf(stderr, "tolvarenk: font.tga: the program's folder is unknown; glyphs are "
+                         "drawn as squares\n");
+    return nullptr;
+  }
+  return LoadFontFrom(path);
 }
 
 // The surface's pixels for the drawing, locked until Release.
