@@ -16,6 +16,7 @@
 #include "session/frame.h"
 #include "session/script_file.h"
 #include "session/script_player.h"
+#include "session/start_up.h"
 #include "session/summary.h"
 #include "session/trace.h"
 #include "session/vessel_slots.h"
@@ -210,7 +211,7 @@ int main() {
     return 0;
   }
   SetDebugSink(session.options.log ? WriteToConsole : DiscardDebugText, nullptr);
-  ConstructVesselSlots();
+  StartUpVesselSlots();
   if (session.options.replay[0] == '\0') {
     Start(session.options.run.seed);
   } else {

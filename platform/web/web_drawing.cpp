@@ -14,7 +14,7 @@ namespace {
 // The decoded picture, or one without pixels when the bytes are no TGA the game reads.
 GfxImage Decode(const uint8_t* bytes, size_t size) {
   TgaHeader header;
-  if (!ParseTgaHeader(bytes, size, &header) || !IsCompleteUncompressedTga(bytes, size))
+  if (CheckUncompressedTga(bytes, size, &header) != TgaFault::None)
     return GfxImage{};
   auto* pixels = static_cast<uint32_t*>(std::malloc(size_t{4} * header.width * header.height));
   if (pixels == nullptr || !DecodeTga(bytes, size, header, pixels)) {
