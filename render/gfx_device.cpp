@@ -4,8 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "render/banner_font.h"
 #include "render/face_lookup.h"
+#include "render/font_places.h"
 #include "render/font_sources.h"
 #include "render/font_texture.h"
 #include "render/gfx.h"
@@ -23,8 +26,6 @@ GfxTexture* FontTexture = nullptr;
 GfxBanner* BannerFont = nullptr;
 
 namespace {
-
-constexpr int kPathCapacity = 4096;
 
 struct Device {
   SDL_Window* window;
@@ -117,16 +118,23 @@ bool MakeTargets() {
   return true;
 }
 
-// "font.tga" beside the program file; the working directory is left alone.
+// "font.tga" in the first of its places that has one; the working directory is left alone.
+// Finding none is told, and the game goes on with square glyphs.
 bool LoadFont() {
   if (fontTexturePath != nullptr) return LoadFontTexture(fontTexturePath, &device.font);
   char* folder = SDL_GetBasePath();
   if (folder == nullptr) return false;
-  char path[kPathCapacity];
-  int written = std::snprintf(path, sizeof path, "%sfont.tga", folder);
+  const FontPlaces places = ListFontPlaces(folder);
   SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) return false;
-  return LoadFontTexture(path, &device.font);
+  for (int i = 0; i < places.count; ++i) {
+    struct stat found;
+    if (stat(places.path[i], &found) == 0) return LoadFontTexture(places.path[i], &device.font);
+  }
+  char looked[2 * kFontPlaceCapacity];
+  DescribeFontPlaces(places, looked, sizeof looked);
+  std::fprintf(stderr, "tolvarenk: no font.tga found (looked in %s); letters are drawn as squares\n",
+               looked);
+  return false;
 }
 
 void SetFixedState() {

@@ -2,7 +2,8 @@
 # Installs the game into a temporary prefix and plays it in a real X server: the title
 # screen, a split by a left click, the pause, a resized window, Escape; then the fault
 # paths: a missing or broken font, no font faces at all, and no usable OpenGL.
-# Usage: play_in_x.sh BUILD_DIR
+# Usage: play_in_x.sh BUILD_DIR [PREFIX]: PREFIX is a tree installed already (an unpacked
+# package, say) to play instead of installing the build.
 set -euo pipefail
 
 build=$1
@@ -106,11 +107,18 @@ is_black() { [ "$(rgb "$1" "$2" "$3")" = "0,0,0" ]; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # -- the installed layout
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-game="$prefix/bin/tolvarenk"
-[ -x "$game" ] || fail "no program installed"
-[ -s "$prefix/bin/font.tga" ] || fail "no font beside the program"
+if [ $# -ge 2 ]; then
+  prefix=$2
+else
+  prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
+programs=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+game="$prefix/$programs/tolvarenk"
+[ -x "$game" ] || fail "no program installed in $programs/"
+font="share/tolvarenk/font.tga"
+[ -s "$prefix/$font" ] || fail "no font in $font"
+[ ! -e "$prefix/$programs/font.tga" ] || fail "a font installed among the programs"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
 
 start_x
@@ -122,6 +130,7 @@ is_green_panel title 270 140 || fail "title: no panel background at the single p
 is_black title 20 150 || fail "title: something drawn left of the single panel"
 is_black title 1000 150 || fail "title: something drawn right of the single panel"
 above "$(lit title 144 16 440 352)" 0.10 || fail "title: no title text"
+above 0.6 "$(lit title 144 16 440 352)" || fail "title: the letters are squares: the font was not found"
 above "$(lit title 144 16 440 680)" 0.05 || fail "title: no score line"
 
 xdotool mousemove --sync $((left + 512)) $((top + 384)) click 1
@@ -149,6 +158,7 @@ log="$work/play.log"
 [ "$(grep -c '^vessel size : ' "$log")" -eq 17 ] || fail "play: expected 17 vessel size lines"
 grep -q '^grain size : [0-9]* \* 1 = [0-9]*$' "$log" || fail "play: no grain size line"
 grep -q '^game init' "$log" || fail "play: no game init line"
+grep -q 'font.tga' "$log" && fail "play: a message about the font"
 grep -qi 'sanitizer\|runtime error' "$log" && fail "play: sanitizer report"
 
 # -- a resized window: clicks hit the panel drawn under the pointer
@@ -172,12 +182,16 @@ broken="$work/broken"
 cp -r "$prefix" "$broken"
 for variant in missing truncated; do
   case $variant in
-    missing) rm -f "$broken/bin/font.tga" ;;
-    truncated) head -c 5000 "$prefix/bin/font.tga" >"$broken/bin/font.tga" ;;
+    missing) rm -f "$broken/$font" ;;
+    truncated) head -c 5000 "$prefix/$font" >"$broken/$font" ;;
   esac
-  start_game "font.$variant" "$broken/bin/tolvarenk"
+  start_game "font.$variant" "$broken/$programs/tolvarenk"
   shot "font.$variant"
   above "$(lit "font.$variant" 80 16 440 680)" 0.9 || fail "font $variant: SCORE is not solid squares"
+  if [ $variant = missing ]; then
+    grep -qF "looked in $broken/$programs/font.tga, $broken/$font" "$work/font.missing.log" ||
+      fail "font missing: the places looked in are not told"
+  fi
   quit_game "font.$variant"
 done
 
