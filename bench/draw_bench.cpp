@@ -12,9 +12,9 @@
 #include "bench/shell_fixture.h"
 #include "render/font_sources.h"
 #include "render/gfx.h"
-#include "render/screen.h"
+#include "render/draw_frame.h"
 #include "render/vessel_renderer.h"
-#include "shell/panel_layout.h"
+#include "session/panel_layout.h"
 
 namespace {
 
@@ -74,11 +74,8 @@ class OffscreenDevice {
 
 // The drawing half of the program's frame. glFinish waits until the rasterizer has really
 // drawn it, so the time is the frame's whole cost and not only the handing over.
-void DrawFrame(ShellState* shell) {
-  GfxBeginFrame();
-  UpdateHistory(shell);
-  ComposeScreen(shell);
-  GfxEndFrame();
+void DrawWholeFrame(const ShellState* shell, HistoryStrip* strip) {
+  DrawFrame(shell, strip);
   glFinish();
 }
 
@@ -88,12 +85,13 @@ void BM_DrawFrame(benchmark::State& state) {
   OffscreenDevice device;
   if (!device.Ready(state)) return;
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  DrawFrame(&row.shell);  // the first frame compiles the rasterizer's shaders
+  HistoryStrip strip{};
+  DrawWholeFrame(&row.shell, &strip);  // the first frame compiles the rasterizer's shaders
   uint64_t drawCalls = 0;
   double seconds = 0.0;
   for (auto _ : state) {
     const uint64_t callsBefore = GfxDrawCallCount();
-    const double frame = SecondsOf([&] { DrawFrame(&row.shell); });
+    const double frame = SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
     drawCalls += GfxDrawCallCount() - callsBefore;
     state.SetIterationTime(frame);
     seconds += frame;

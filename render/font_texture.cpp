@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "render/gfx_textures.h"
+#include "render/gl_api.h"
 #include "render/tga_image.h"
 
 namespace {

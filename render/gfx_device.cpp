@@ -16,6 +16,7 @@
 #include "render/gfx_textures.h"
 #include "render/gl_driver_leaks.h"
 #include "render/letterbox.h"
+#include "render/pixel_order.h"
 
 GfxSurface* BackBufferSurface = nullptr;
 GfxTexture* VesselCanvas = nullptr;
@@ -310,6 +311,7 @@ void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t widt
   glBindFramebuffer(GL_READ_FRAMEBUFFER, surface->framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
 }

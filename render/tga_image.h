@@ -26,6 +26,11 @@ bool ParseTgaHeader(const uint8_t* bytes, size_t size, TgaHeader* header);
 // handed to the image decoder without it reading past the end or allocating absurdly.
 bool IsCompleteUncompressedTga(const uint8_t* bytes, size_t size);
 
+// Decodes a whole uncompressed TGA (as IsCompleteUncompressedTga accepts it) of 24 or 32
+// bits a pixel, or 8-bit grey, into 0xAARRGGBB words, row 0 at the top; pixels holds
+// width x height words. A TGA without alpha bits is opaque. False for anything else.
+bool DecodeTga(const uint8_t* bytes, size_t size, const TgaHeader& header, uint32_t* pixels);
+
 // Writes 0xAARRGGBB pixels (row 0 at the top) as an uncompressed 32-bit TGA with its origin
 // at the top left.
 bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32_t height);

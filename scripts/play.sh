@@ -10,4 +10,4 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target tolvarenk
 [ "${1:-}" = --build-only ] && exit 0
-exec "$build/shell/program/tolvarenk"
+exec "$build/apps/tolvarenk/tolvarenk"

@@ -18,7 +18,7 @@ rm -rf "$work"
 mkdir -p "$work"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export SIM=$build/shell/sim/tolvarenk-sim GEN=$build/tools/script_gen/tolvarenk-scriptgen
+export SIM=$build/apps/tolvarenk-sim/tolvarenk-sim GEN=$build/tools/script_gen/tolvarenk-scriptgen
 export WORK=$work FRAMES=$frames
 
 # One session: its script, then the checked run. The trace's per-frame vessel count and

@@ -1,10 +1,10 @@
-#include "shell/program/window_events.h"
+#include "apps/tolvarenk/window_events.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "shell/program/frame_clock.h"
+#include "apps/tolvarenk/frame_clock.h"
 
 namespace {
 

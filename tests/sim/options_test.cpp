@@ -1,4 +1,4 @@
-#include "shell/sim/options.h"
+#include "apps/tolvarenk-sim/options.h"
 
 #include <gtest/gtest.h>
 

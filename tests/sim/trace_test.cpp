@@ -1,4 +1,4 @@
-#include "shell/sim/trace.h"
+#include "apps/tolvarenk-sim/trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,25 @@
+#include "session/vessel_slots.h"
+
+namespace {
+
+// Static for the whole run, so splitting and removing vessels never allocates a world.
+GameVessel slots[kMaxVessels];
+bool constructed = false;
+
+}  // namespace
+
+GameVessel* VesselSlots() {
+  return slots;
+}
+
+void ConstructVesselSlots() {
+  if (constructed) return;
+  for (GameVessel& slot : slots) ConstructGameVessel(&slot);
+  constructed = true;
+}
+
+void DestroyVesselSlots() {
+  if (!constructed) return;
+  for (int i = kMaxVessels - 1; i >= 0; --i) DestroyGameVessel(&slots[i]);
+  constructed = false;
+}

@@ -1,0 +1,82 @@
+# Reads every #include of the layers and fails on one that runs up: a file may include its
+# own layer and those below it, never one above, never the tests, tools or benchmarks, and
+# a program or platform backend never includes another one's files. The world and the
+# session know no window and no GL; drawing knows GL but no window system.
+#   cmake -DROOT=<source tree> -P check_includes.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(layers shape physics game session render platform apps)
+set(above_all tests tools bench fuzz)
+# Headers of a window system or a graphics API, by the lowest layer allowed to include them.
+set(window_headers "SDL|SDL2/|emscripten")
+# The drawing still opens its own fonts through SDL until those move behind the platform.
+set(window_rank 4)
+set(gl_headers "epoxy/|GL/|GLES2/|GLES3/")
+
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT is not set")
+endif()
+
+function(layer_rank name out)
+  list(FIND layers "${name}" rank)
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+foreach(layer ${layers})
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+  layer_rank(${layer} own_rank)
+  foreach(file ${files})
+    string(REPLACE "/" ";" own_parts ${file})
+    list(LENGTH own_parts own_depth)
+    set(own_unit "")
+    if(own_depth GREATER 2)
+      list(GET own_parts 1 own_unit)
+    endif()
+    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${lines})
+      if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(target ${CMAKE_MATCH_1})
+        if(NOT target MATCHES "/")
+          continue()  # beside the file itself
+        endif()
+        string(REPLACE "/" ";" parts ${target})
+        list(GET parts 0 first)
+        list(LENGTH parts depth)
+        if(first IN_LIST above_all)
+          list(APPEND faults "${file}: includes ${target} from ${first}/")
+          continue()
+        endif()
+        layer_rank("${first}" rank)
+        if(rank LESS 0)
+          continue()  # not a path of this tree
+        endif()
+        if(rank GREATER own_rank)
+          list(APPEND faults "${file}: includes ${target}, a layer above ${layer}/")
+        elseif(rank EQUAL own_rank AND (layer STREQUAL "apps" OR layer STREQUAL "platform")
+               AND depth GREATER 2)
+          list(GET parts 1 unit)
+          if(NOT unit STREQUAL own_unit)
+            list(APPEND faults "${file}: includes ${target}, another ${layer}/ folder's own file")
+          endif()
+        endif()
+      elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+        set(target ${CMAKE_MATCH_1})
+        if(target MATCHES "^(${window_headers})" AND own_rank LESS ${window_rank})
+          list(APPEND faults "${file}: includes <${target}>, a window system below platform/")
+        elseif(target MATCHES "^(${gl_headers})" AND own_rank LESS 4)
+          list(APPEND faults "${file}: includes <${target}>, a graphics API below render/")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+foreach(fault ${faults})
+  message("${fault}")
+endforeach()
+list(LENGTH faults count)
+if(count GREATER 0)
+  message(FATAL_ERROR "${count} includes run up a layer")
+endif()
