@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "apps/tolvarenk-sim/options.h"
+#include "session/run_options.h"
 #include "apps/tolvarenk-sim/sim_run.h"
 #include "session/log_file.h"
 #include "session/script.h"

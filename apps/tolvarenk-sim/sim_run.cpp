@@ -1,6 +1,6 @@
 #include "apps/tolvarenk-sim/sim_run.h"
 
-#include "apps/tolvarenk-sim/trace.h"
+#include "session/trace.h"
 #include "apps/tolvarenk-sim/world_check.h"
 #include "session/frame.h"
 #include "session/script_player.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "apps/tolvarenk-sim/options.h"
+#include "session/run_options.h"
 #include "session/script.h"
 
 // Plays the game without a window: the game's start-up, then options.frames frames, each
