@@ -29,7 +29,12 @@ class ByteReader {
   ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool Done() const { return next_ >= size_; }
   uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
-  uint16_t Word() { return static_cast<uint16_t>(Byte() << 8 | Byte()); }
+  // Two statements: the operands of one expression may be read in either order.
+  uint16_t Word() {
+    const uint16_t high = Byte();
+    const uint16_t low = Byte();
+    return static_cast<uint16_t>(high << 8 | low);
+  }
 
  private:
   const uint8_t* data_;

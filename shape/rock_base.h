@@ -4,8 +4,8 @@
 
 #include "shape/rock.h"
 
-// Storage for one wire of a rope model. Wires are switched off at construction and
-// nothing else touches them.
+// Storage for one wire. The game has no ropes: the wires are switched off at construction
+// and nothing else touches them; only their size shows, in the construction's size lines.
 struct Wire {
   float length;  // -1 = off
 };

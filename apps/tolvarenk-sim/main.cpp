@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
-#include "session/run_options.h"
+#include "apps/tolvarenk-sim/native_console.h"
 #include "apps/tolvarenk-sim/sim_run.h"
 #include "session/log_file.h"
+#include "session/run_options.h"
 #include "session/script.h"
 #include "session/script_file.h"
+#include "session/start_up.h"
 #include "shape/debug_log.h"
 
 namespace {
@@ -18,9 +20,11 @@ constexpr int kExitOutputFailed = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUntranslatedStandardStreams();
+  const Utf8Arguments arguments(argc, argv);
   SimOptions options;
   char error[512];
-  switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
+  switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
       std::fputs(kSimUsage, stdout);
       return 0;
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
     SetDebugSink(DiscardDebugText, nullptr);
   }
 
+  StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
   SetDebugSink(nullptr, nullptr);
   if (log.file != nullptr && !CloseLogFile(&log, stderr) && exitCode == 0) {

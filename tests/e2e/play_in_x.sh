@@ -180,19 +180,30 @@ quit_game resized
 # -- a missing or broken font: glyphs are solid squares
 broken="$work/broken"
 cp -r "$prefix" "$broken"
-for variant in missing truncated; do
+# A FIFO in the font's place must not hold up the start: no writer ever comes. A font in
+# none of its places is told with every place looked in.
+for variant in missing truncated fifo; do
+  rm -f "$broken/$font"
   case $variant in
-    missing) rm -f "$broken/$font" ;;
-    truncated) head -c 5000 "$prefix/$font" >"$broken/$font" ;;
+    missing)
+      says="font.tga: missing (looked in $broken/$programs/font.tga, $broken/$font)"
+      ;;
+    truncated)
+      head -c 5000 "$prefix/$font" >"$broken/$font"
+      says="font $broken/$font: truncated"
+      ;;
+    fifo)
+      mkfifo "$broken/$font"
+      says="font $broken/$font: not a regular file"
+      ;;
   esac
   start_game "font.$variant" "$broken/$programs/tolvarenk"
   shot "font.$variant"
   above "$(lit "font.$variant" 80 16 440 680)" 0.9 || fail "font $variant: SCORE is not solid squares"
-  if [ $variant = missing ]; then
-    grep -qF "looked in $broken/$programs/font.tga, $broken/$font" "$work/font.missing.log" ||
-      fail "font missing: the places looked in are not told"
-  fi
   quit_game "font.$variant"
+  grep -qF "tolvarenk: $says" "$work/font.$variant.log" &&
+    grep -q "^tolvarenk: .*; glyphs are drawn as squares$" "$work/font.$variant.log" ||
+    fail "font $variant: no line saying what is wrong with the font"
 done
 
 # -- no font faces at all: no banner, the game goes on

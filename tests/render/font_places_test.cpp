@@ -1,4 +1,4 @@
-#include "render/font_places.h"
+#include "platform/sdl/font_places.h"
 
 #include <gtest/gtest.h>
 
