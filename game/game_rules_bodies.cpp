@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/categories.h"
 #include "game/game_setup.h"
 #include "shape/angles.h"
 #include "shape/shape.h"
@@ -13,12 +14,10 @@ constexpr float kFadeLength = 15.0f;
 
 constexpr int kShotCorners = 8;
 constexpr float kShotSize = 3.0f;
-constexpr uint32_t kShotCategory = 8;
-constexpr uint32_t kShotIgnore = 5;  // passes through the piece and the fence
-
-constexpr uint32_t kTargetCategory = 2;
-constexpr uint32_t kTargetIgnore = 4;  // passes through the fence
-constexpr uint32_t kTargetReport = 9;  // contacts with the piece and with shots are kept
+constexpr uint32_t kShotIgnore = kCategoryPiece | kCategoryFence;  // passes through both
+constexpr uint32_t kTargetIgnore = kCategoryFence;                  // passes through the fence
+// Contacts with the piece and with shots are kept for the rules.
+constexpr uint32_t kTargetReport = kCategoryPiece | kCategoryShot;
 
 }  // namespace
 
@@ -47,7 +46,7 @@ int32_t CreatePolygonBody(GameVessel* vessel, int corners, float size, float x, 
 
 int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
   const int32_t index = CreatePolygonBody(vessel, kShotCorners, kShotSize, x, y, angle,
-                                          kShotCategory, kShotIgnore, KindShot);
+                                          kCategoryShot, kShotIgnore, KindShot);
   if (index < 0) return index;
   Rock& shot = vessel->rock[index];
   const float s = kShotSize;
@@ -62,7 +61,7 @@ int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
 }
 
 int32_t MakeTarget(GameVessel* vessel, int corners, float size, float x, float y, float angle) {
-  const int32_t index = CreatePolygonBody(vessel, corners, size, x, y, angle, kTargetCategory,
+  const int32_t index = CreatePolygonBody(vessel, corners, size, x, y, angle, kCategoryTarget,
                                           kTargetIgnore, KindTarget);
   if (index < 0) return index;
   Rock& target = vessel->rock[index];

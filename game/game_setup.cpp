@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/categories.h"
 #include "shape/angles.h"
 #include "shape/debug_log.h"
 #include "shape/shape.h"
@@ -51,7 +52,7 @@ void CreatePlayer(GameVessel* vessel) {
   vessel->tag[index].kind = KindPlayer;
   piece->mass = kPlayerSize * kPlayerSize / 8.0f;
   piece->inertia = 2.0f * piece->mass * kPlayerSize * kPlayerSize;
-  piece->category = 1;
+  piece->category = kCategoryPiece;
   piece->damping = 0.998f;
   piece->friction = 0.0f;
   piece->contactDamping = 0.9f;
@@ -67,8 +68,8 @@ void InitGame(GameVessel* vessel, int32_t score) {
   DiscardAllRocks(vessel);
   DebugPrint("game init\n");
   ClearRockBase(vessel, kPairCapacity);
-  CreateContainer(vessel, kWallOutline, 4, 0);
-  CreateContainer(vessel, kFenceOutline, 8, 4);
+  CreateContainer(vessel, kWallOutline, 4, kCategoryWall);
+  CreateContainer(vessel, kFenceOutline, 8, kCategoryFence);
   CreatePlayer(vessel);
   vessel->gravity = Vec2{0.0f, 0.0f};
 }

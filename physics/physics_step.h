@@ -6,7 +6,3 @@
 // its world outline refreshed, in slot order. The caller counts the substeps (0, then 1);
 // both do the same work.
 void StepPhysics(RockBase* base, int substep);
-
-// Turns a rock's gathered impulses into velocity and moves it, honouring the lock flags
-// and the per-substep limits.
-void IntegrateRock(RockBase* base, Rock* rock);

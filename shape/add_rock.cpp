@@ -1,5 +1,6 @@
 #include <cfloat>
 
+#include "shape/collision_filter.h"
 #include "shape/debug_log.h"
 #include "shape/point_depth.h"
 #include "shape/shape.h"
@@ -66,7 +67,7 @@ bool BoxesMeet(const Rock* a, const Rock* b) {
 }
 
 bool IgnoreEachOther(const Rock* a, const Rock* b) {
-  return (a->category & b->ignoreMask) != 0 || (b->category & a->ignoreMask) != 0;
+  return FilterMatches(a->category, a->ignoreMask, b->category, b->ignoreMask);
 }
 
 // Some sampled outline point of one rock lies inside the other or less than a unit outside.
