@@ -143,8 +143,17 @@ bool AddOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
   Vec2 points[kMaxPoints];
   RegularOutline(count, points);
   const PoolCounts before = CountsOf(*vessel);
-  const int index = CreateRock(vessel, kStateInPlay, flags, 0.0f, 0.0f, x, y, angle, scaleX, scaleY,
-                               count, points, 2.0f, placement, category, ignoreMask);
+  const int index = CreateRock(vessel, {.flags = flags,
+                                        .x = x,
+                                        .y = y,
+                                        .angle = angle,
+                                        .scaleX = scaleX,
+                                        .scaleY = scaleY,
+                                        .count = count,
+                                        .points = points,
+                                        .placementMode = placement,
+                                        .category = category,
+                                        .ignoreMask = ignoreMask});
   if (index < 0) {
     if (CountsOf(*vessel) != before) return Fail(result, "a refused rock changed the pools");
     return true;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kMargin = 2.0f;
 constexpr float kFadeLength = 15.0f;
 
 constexpr int kShotCorners = 8;
@@ -36,8 +35,16 @@ int32_t CreatePolygonBody(GameVessel* vessel, int corners, float size, float x, 
                           float angle, uint32_t category, uint32_t ignoreMask, uint32_t kind) {
   Vec2 outline[kMaxPolygonCorners];
   RegularPolygon(corners, outline);
-  const int32_t index = CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, x, y, angle, size, size,
-                                   corners, outline, kMargin, kPlaceFree, category, ignoreMask);
+  const int32_t index = CreateRock(vessel, {.x = x,
+                                            .y = y,
+                                            .angle = angle,
+                                            .scaleX = size,
+                                            .scaleY = size,
+                                            .count = corners,
+                                            .points = outline,
+                                            .placementMode = kPlaceFree,
+                                            .category = category,
+                                            .ignoreMask = ignoreMask});
   if (index >= 0) vessel->tag[index].kind = kind;
   return index;
 }

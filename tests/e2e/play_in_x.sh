@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and plays it in a real X server: the title
 # screen, a split by a left click, the pause, a resized window, Escape; then the fault
-# paths: a missing or broken font, no font faces at all, and no usable OpenGL.
+# paths: a window resized far past any screen, a missing or broken font, no font faces at
+# all, no usable OpenGL, and no display at all.
 # Usage: play_in_x.sh BUILD_DIR [PREFIX]: PREFIX is a tree installed already (an unpacked
 # package, say) to play instead of installing the build.
 set -euo pipefail
@@ -177,6 +178,17 @@ is_green_panel resized.hit $((288 + 20)) 150 || fail "resized: a click on the pa
 is_black resized.hit 100 384 || fail "resized: no black bar beside the picture"
 quit_game resized
 
+# -- a window resized far past any screen: the game turns it back and plays on. Without a
+# window manager the X server takes any size; at 32,766 x 32,766 the software renderer's
+# present used to overrun the X client library's buffers and abort.
+start_game huge "$game"
+xdotool windowsize "$window" 32766 32766
+sleep 1.5
+kill -0 "$game_pid" 2>/dev/null || fail "huge: the game died at 32,766 x 32,766"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -le 8192 ] && [ "$HEIGHT" -le 8192 ] || fail "huge: the window stayed $WIDTH x $HEIGHT"
+quit_game huge
+
 # -- a missing or broken font: glyphs are solid squares
 broken="$work/broken"
 cp -r "$prefix" "$broken"
@@ -228,5 +240,32 @@ for variant in old-gl no-glx; do
   [ "$code" -eq 1 ] || fail "$variant: exit code $code, expected 1"
   grep -q '^tolvarenk: cannot .*' "$work/$variant.log" || fail "$variant: no message"
 done
+
+# -- no display: said at once with exit code 1, not played unseen by SDL's offscreen driver
+no_server=1000
+while [ -e "/tmp/.X11-unix/X$no_server" ] || [ -e "/tmp/.X$no_server-lock" ]; do
+  no_server=$((no_server + 1))
+done
+for variant in unset no-server; do
+  if [ $variant = unset ]; then display=(-u DISPLAY); else display=("DISPLAY=:$no_server"); fi
+  code=0
+  timeout 5 env -u SDL_VIDEODRIVER "${display[@]}" "$game" 2>"$work/display.$variant.log" || code=$?
+  [ "$code" -eq 1 ] || fail "display $variant: exit code $code, expected 1 within 5 s"
+  grep -q '^tolvarenk: cannot open a display: ' "$work/display.$variant.log" ||
+    fail "display $variant: no message"
+done
+# Asked for by name, the offscreen driver plays (and ends cleanly on SIGTERM); the dummy
+# driver has no OpenGL, which is what it must say.
+code=0
+timeout --preserve-status -s TERM 3 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" \
+  2>"$work/display.offscreen.log" || code=$?
+[ "$code" -eq 0 ] || fail "offscreen by name: exit code $code"
+grep -q '^game init' "$work/display.offscreen.log" || fail "offscreen by name: the game did not start"
+code=0
+timeout 5 env -u DISPLAY SDL_VIDEODRIVER=dummy "$game" 2>"$work/display.dummy.log" || code=$?
+[ "$code" -eq 1 ] || fail "dummy by name: exit code $code"
+grep -q '^tolvarenk: cannot open a display' "$work/display.dummy.log" &&
+  fail "dummy by name: refused as no display"
+grep -q '^tolvarenk: cannot ' "$work/display.dummy.log" || fail "dummy by name: no message"
 
 echo "all end-to-end checks passed"
