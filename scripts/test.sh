@@ -17,6 +17,7 @@ stages=(
   soak
   fuzz
   bench-smoke
+  package-check
   web-check
 )
 for stage in "${stages[@]}"; do
