@@ -5,7 +5,7 @@
 #include "tests/support/allocation_counter.h"
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"
-#include "shell/frame.h"
+#include "session/frame.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "bench/bench_positions.h"
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"
-#include "shell/frame.h"
-#include "shell/panel_layout.h"
+#include "session/frame.h"
+#include "session/panel_layout.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "bench/bench_positions.h"
 #include "bench/peer_scene.h"
-#include "shell/frame.h"
-#include "shell/panel_layout.h"
-#include "shell/panels.h"
+#include "session/frame.h"
+#include "session/panel_layout.h"
+#include "session/panels.h"
 
 ShellFixture::ShellFixture() : slots_(new GameVessel[kMaxVessels]()) {
   for (int i = 0; i < kMaxVessels; i++) ConstructGameVessel(&slots_[i]);

@@ -6,8 +6,8 @@
 
 #include "bench/vessel_snapshot.h"
 #include "game/vessel.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "session/input.h"
+#include "session/shell_state.h"
 
 // The frame loop's sixteen slots with their screen and input state, built the way a player
 // builds a row: the mid-game vessel in slot 0, split on its panel until the row is full.

@@ -5,7 +5,7 @@
 #include "tests/support/allocation_counter.h"
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"
-#include "shell/panels.h"
+#include "session/panels.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/sim/world_check.h"
+#include "apps/tolvarenk-sim/world_check.h"
 
 // Drives one vessel through operations decoded from raw bytes: rocks added with any count,
 // scales, position and placement mode, rocks removed, physics substeps, rule updates and

@@ -1,12 +1,11 @@
 #include "render/gfx_batch.h"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
 #include "render/gfx_program.h"
+#include "render/gl_api.h"
 
 namespace {
 

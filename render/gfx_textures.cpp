@@ -1,6 +1,9 @@
 #include "render/gfx_textures.h"
 
-#include <epoxy/gl.h>
+#include <cstdlib>
+
+#include "render/gl_api.h"
+#include "render/pixel_order.h"
 
 namespace {
 
@@ -32,14 +35,20 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-               pixels);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  // Words become R, G, B, A bytes first: the one upload GL ES offers for 8-bit channels.
+  uint8_t* rgba = nullptr;
+  if (pixels != nullptr && width > 0 && height > 0) {
+    rgba = static_cast<uint8_t*>(std::malloc(size_t{4} * width * height));
+    if (rgba != nullptr)
+      ArgbToRgbaBytes(pixels, width, height, rowPixels > 0 ? rowPixels : width, rgba);
+  }
+  const bool converted = pixels == nullptr || rgba != nullptr;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  std::free(rgba);
   texture->name = name;
   texture->width = width;
   texture->height = height;
-  return name != 0 && glGetError() == GL_NO_ERROR;
+  return converted && name != 0 && glGetError() == GL_NO_ERROR;
 }
 
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {

@@ -1,11 +1,11 @@
+#include "render/history_strip.h"
+
 #include "render/gfx.h"
-#include "render/screen.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr float kStripLeft = 64.0f;  // screen x 0 lands at strip x 64, at one eighth scale
-constexpr int32_t kFullFade = 16;
 
 // Grey, or dark red for a vessel whose game is over, brighter with the panel's fade.
 uint32_t MarkColour(const GameVessel& vessel, int32_t fade) {
@@ -21,11 +21,10 @@ void ScrollDownOneRow(const GfxTexture* previous) {
   GfxDrawQuadUV(256, 1, 512, 513, kWhite, previous, 0.5f, 0, 1, 1);
 }
 
-void DrawMarks(ShellState* shell) {
+void DrawMarks(const ShellState* shell) {
   const float width = shell->panelWidth;
   for (int32_t u = 0; u < shell->vesselCount; ++u) {
     uint32_t colour = MarkColour(shell->vessels[u], shell->panelFade[u]);
-    if (shell->panelFade[u] < kFullFade) ++shell->panelFade[u];
     float a = (width / 4 + shell->panelX[u]) / 8;
     float b = (3 * width / 4 + shell->panelX[u]) / 8;
     if (u > 0) {
@@ -38,10 +37,16 @@ void DrawMarks(ShellState* shell) {
 
 }  // namespace
 
-void UpdateHistory(ShellState* shell) {
-  shell->historyIndex = 1 - shell->historyIndex;
-  GfxSetRenderTarget(HistorySurfaces[shell->historyIndex]);
-  ScrollDownOneRow(HistoryTextures[1 - shell->historyIndex]);
+void StartHistory(HistoryStrip* strip) {
+  strip->newest = 0;
+  GfxSetRenderTarget(HistorySurfaces[0]);
+  GfxClear(0xFF000000);
+}
+
+void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {
+  strip->newest = 1 - strip->newest;
+  GfxSetRenderTarget(HistorySurfaces[strip->newest]);
+  ScrollDownOneRow(HistoryTextures[1 - strip->newest]);
   GfxDrawLine(0, 0, 256, 0, 0xFF000000);
   DrawMarks(shell);
 }

@@ -7,9 +7,16 @@
 
 namespace {
 
+// Outside the picture the scaled position is pinned within a signed 16-bit range before it
+// is read as unsigned: a far position in a small picture would otherwise wrap back onto it.
+constexpr double kNearestBefore = -32768.0;  // reads as 0x8000..0xFFFF: hits nothing
+constexpr double kFurthestAfter = 32767.0;
+
 int32_t MapAxis(int32_t position, int32_t start, int32_t length, int32_t pictureLength) {
   if (length <= 0) return 0xFFFF;
-  double scaled = std::floor((position - start) * static_cast<double>(pictureLength) / length);
+  const double offset = static_cast<double>(int64_t{position} - start);
+  double scaled = std::floor(offset * static_cast<double>(pictureLength) / length);
+  scaled = std::clamp(scaled, kNearestBefore, kFurthestAfter);
   return static_cast<int32_t>(static_cast<int64_t>(scaled) & 0xFFFF);
 }
 

@@ -15,7 +15,8 @@ struct Letterbox {
 Letterbox FitLetterbox(int32_t windowWidth, int32_t windowHeight);
 
 // A window position as a drawing-area pixel, read as an unsigned 16-bit number the way
-// the input state keeps it: positions left of or above the picture become large and hit
-// nothing.
+// the input state keeps it. A position outside the picture maps outside the drawing area
+// in every window size: left of or above it become large, right of or below it stay
+// beyond the far edge.
 int32_t DrawingAreaX(const Letterbox& box, int32_t windowX);
 int32_t DrawingAreaY(const Letterbox& box, int32_t windowY);

@@ -17,10 +17,10 @@ constexpr uint32_t kBannerColour = 0x3FFFFFFF;
 constexpr float kMiddleY = 384.0f;
 
 // The newest 768 rows in a 256-pixel band in the middle, newest at the top.
-void DrawHistoryStrip(const ShellState* shell) {
-  const GfxTexture* strip = HistoryTextures[shell->historyIndex];
-  GfxDrawQuadUV(384, 0, 640, 512, kWhite, strip, 0, 0, 0.5f, 1);
-  GfxDrawQuadUV(384, 512, 640, 768, kWhite, strip, 0.5f, 0, 1, 0.5f);
+void DrawHistoryStrip(const HistoryStrip* strip) {
+  const GfxTexture* newest = HistoryTextures[strip->newest];
+  GfxDrawQuadUV(384, 0, 640, 512, kWhite, newest, 0, 0, 0.5f, 1);
+  GfxDrawQuadUV(384, 512, 640, 768, kWhite, newest, 0.5f, 0, 1, 0.5f);
 }
 
 void DrawPanelBackgrounds(const ShellState* shell) {
@@ -57,9 +57,9 @@ void DrawScoreLine(const ShellState* shell) {
 
 }  // namespace
 
-void ComposeScreen(const ShellState* shell, CanvasSharing sharing) {
+void ComposeScreen(const ShellState* shell, const HistoryStrip* strip, CanvasSharing sharing) {
   GfxSetRenderTarget(BackBufferSurface);
-  DrawHistoryStrip(shell);
+  DrawHistoryStrip(strip);
   DrawPanelBackgrounds(shell);
   DrawVessels(shell, sharing);
   if (shell->vessels[0].frame < 0) {

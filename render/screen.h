@@ -1,13 +1,9 @@
 #pragma once
 
-#include "shell/shell_state.h"
+#include "render/history_strip.h"
+#include "session/shell_state.h"
 
 // The whole screen of one frame, drawn after the frame's simulation.
-
-// Scrolls the history strip down one row and draws this frame's row: one mark per panel
-// under the middle half of the panel, at one eighth scale. Brightens marks that are still
-// fading in. Not called while paused.
-void UpdateHistory(ShellState* shell);
 
 // How the vessels go through the shared canvas: small panels several at a time, or each
 // vessel on its own. Both give the same picture.
@@ -15,7 +11,8 @@ enum class CanvasSharing { Shared, OneVesselAtATime };
 
 // The history strip, the panels' backgrounds, every live vessel, the title before the
 // game starts, the score line (red once a game is over) and the pause banner.
-void ComposeScreen(const ShellState* shell, CanvasSharing sharing = CanvasSharing::Shared);
+void ComposeScreen(const ShellState* shell, const HistoryStrip* strip,
+                   CanvasSharing sharing = CanvasSharing::Shared);
 
 // The line under the title: exactly 16 characters, centred like the title.
 extern const char kCreditLine[17];

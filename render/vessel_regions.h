@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "render/vessel_renderer.h"
-#include "shell/shell_state.h"
+#include "session/shell_state.h"
 
 // Where each of a row of vessels is drawn in the shared canvas. Small panels share it: a
 // pass draws several vessels side by side into regions of the canvas and then adds them

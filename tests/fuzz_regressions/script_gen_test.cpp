@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "shape/debug_log.h"
-#include "shell/frame.h"
-#include "shell/sim/script.h"
+#include "session/frame.h"
+#include "session/script.h"
 
 namespace {
 

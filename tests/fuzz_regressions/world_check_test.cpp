@@ -1,6 +1,6 @@
 // The runner's world check against a real two-vessel game, then against the same game with
 // one thing broken at a time: every check must fire, name the place and say what failed.
-#include "shell/sim/world_check.h"
+#include "apps/tolvarenk-sim/world_check.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shape/debug_log.h"
-#include "shell/frame.h"
+#include "session/frame.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "render/draw_frame.h"
 #include "render/gfx.h"
-#include "render/screen.h"
 #include "shape/debug_log.h"
-#include "shell/frame.h"
-#include "shell/vessel_slots.h"
+#include "session/frame.h"
+#include "session/vessel_slots.h"
 #include "tests/render/gfx_fixture.h"
 
 namespace {
@@ -20,8 +20,7 @@ class FullRow : public GfxFixture {
     SetDebugSink(DiscardDebugText, nullptr);
     ConstructVesselSlots();
     StartShell(&shell_, &input_, VesselSlots(), 4321);
-    GfxSetRenderTarget(HistorySurfaces[0]);
-    GfxClear(0xFF000000);
+    StartHistory(&strip_);
     for (int frame = 0; frame < 600 && shell_.vesselCount < kMaxVessels; ++frame) {
       if (shell_.transitionStep == 0) ClickLastPanel();
       Frame();
@@ -41,13 +40,11 @@ class FullRow : public GfxFixture {
   }
   void Frame() {
     SimulateFrame(&shell_, &input_);
-    GfxBeginFrame();
-    if (!shell_.paused) UpdateHistory(&shell_);
-    ComposeScreen(&shell_);
-    GfxEndFrame();
+    DrawFrame(&shell_, &strip_);
   }
   ShellState shell_;
   InputState input_;
+  HistoryStrip strip_;
 };
 
 bool Yellowish(uint32_t p) {
@@ -90,10 +87,7 @@ TEST_F(FullRow, FrameTime) {
     auto start = Clock::now();
     SimulateFrame(&shell_, &input_);
     auto simulated = Clock::now();
-    GfxBeginFrame();
-    UpdateHistory(&shell_);
-    ComposeScreen(&shell_);
-    GfxEndFrame();
+    DrawFrame(&shell_, &strip_);
     Read(BackBufferSurface, 0, 0, 1, 1);  // wait until the frame is drawn
     simulation += simulated - start;
     drawing += Clock::now() - simulated;

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "render/draw_frame.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
@@ -18,7 +19,7 @@ constexpr uint32_t kBlack = 0xFF000000;
 class Screen : public GfxFixture {
  protected:
   void SetUp() override {
-    GfxUseFontTexturePath("/nonexistent/font.tga");
+    PlatformUseFontTexturePath("/nonexistent/font.tga");
     GfxFixture::SetUp();
     for (int i = 0; i < kMaxVessels; ++i) ClearTestVessel(&vessels_[i], 0, 0, 0);
     std::memset(&shell_, 0, sizeof shell_);
@@ -27,19 +28,13 @@ class Screen : public GfxFixture {
     shell_.panelWidth = shell_.prevPanelWidth = 512;
     shell_.panelX[0] = shell_.prevPanelX[0] = 256;
     shell_.panelFade[0] = 16;
-    GfxSetRenderTarget(HistorySurfaces[0]);
-    GfxClear(kBlack);
+    StartHistory(&strip_);
   }
   // One frame's drawing as the frame loop does it.
-  void DrawFrame() {
-    GfxBeginFrame();
-    if (!shell_.paused) UpdateHistory(&shell_);
-    ComposeScreen(&shell_);
-    GfxEndFrame();
-  }
+  void DrawFrame() { ::DrawFrame(&shell_, &strip_); }
   // The newest strip as one column of 1,024 rows, each 256 texels wide.
   std::vector<uint32_t> Strip() {
-    std::vector<uint32_t> both = Read(HistorySurfaces[shell_.historyIndex], 0, 0, 512, 512);
+    std::vector<uint32_t> both = Read(HistorySurfaces[strip_.newest], 0, 0, 512, 512);
     std::vector<uint32_t> strip(256 * 1024);
     for (int row = 0; row < 1024; ++row)
       for (int x = 0; x < 256; ++x)
@@ -47,6 +42,7 @@ class Screen : public GfxFixture {
     return strip;
   }
   ShellState shell_;
+  HistoryStrip strip_;
   std::unique_ptr<GameVessel[]> vessels_ = std::make_unique<GameVessel[]>(kMaxVessels);
 };
 
@@ -67,7 +63,7 @@ TEST_F(Screen, HistoryMovesDownOneRowPerFrameAndKeepsItsMarks) {
     marks.push_back(Mark{66 + k % 100, 69 + k % 100});
     GfxSetRenderTarget(BackBufferSurface);
     GfxBeginFrame();
-    UpdateHistory(&shell_);
+    UpdateHistory(&shell_, &strip_);
   }
   std::vector<uint32_t> strip = Strip();
   for (int row = 0; row < frames; ++row) {
@@ -88,10 +84,11 @@ TEST_F(Screen, MarksFadeInAndGameOverShowsDarkRed) {
   shell_.panelFade[0] = 16;
   shell_.panelFade[1] = 5;
   vessels_[1].gameOver = 1;
-  UpdateHistory(&shell_);
+  UpdateHistory(&shell_, &strip_);
+  // The fades are the session's: the drawing only reads them.
   EXPECT_EQ(shell_.panelFade[0], 16);
-  EXPECT_EQ(shell_.panelFade[1], 6);
-  std::vector<uint32_t> row = Read(HistorySurfaces[shell_.historyIndex], 0, 0, 512, 1);
+  EXPECT_EQ(shell_.panelFade[1], 5);
+  std::vector<uint32_t> row = Read(HistorySurfaces[strip_.newest], 0, 0, 512, 1);
   // Panel 0 marks strip x 82.75 to 95.25; panel 1 starts where that ends, not at 89.
   EXPECT_EQ(row[90], 0xFF202020u);
   EXPECT_EQ(row[94], 0xFF202020u);
@@ -102,11 +99,34 @@ TEST_F(Screen, MarksFadeInAndGameOverShowsDarkRed) {
 TEST_F(Screen, PausedFramesLeaveTheStripStanding) {
   DrawFrame();
   std::vector<uint32_t> before = Strip();
-  int32_t index = shell_.historyIndex;
+  int32_t index = strip_.newest;
   shell_.paused = true;
   for (int i = 0; i < 3; ++i) DrawFrame();
-  EXPECT_EQ(shell_.historyIndex, index);
+  EXPECT_EQ(strip_.newest, index);
   EXPECT_EQ(Strip(), before);
+}
+
+TEST_F(Screen, DrawingLeavesTheSessionAsItWas) {
+  shell_.vesselCount = 2;
+  shell_.panelFade[1] = 5;
+  shell_.transitionStep = 3;
+  for (bool paused : {false, true}) {
+    shell_.paused = paused;
+    ShellState before;
+    std::memcpy(&before, &shell_, sizeof before);
+    DrawFrame();
+    EXPECT_EQ(std::memcmp(&before, &shell_, sizeof before), 0) << (paused ? "paused" : "playing");
+  }
+}
+
+TEST_F(Screen, StripStartsBlackInItsFirstTexture) {
+  GfxSetRenderTarget(HistorySurfaces[0]);
+  GfxClear(0xFFFF0000);
+  strip_.newest = 1;
+  StartHistory(&strip_);
+  EXPECT_EQ(strip_.newest, 0);
+  EXPECT_EQ(Pixel(HistorySurfaces[0], 0, 0), kBlack);
+  EXPECT_EQ(Pixel(HistorySurfaces[0], 511, 511), kBlack);
 }
 
 TEST_F(Screen, StripIsShownInTheMiddleBandNewestAtTheTop) {
@@ -115,10 +135,10 @@ TEST_F(Screen, StripIsShownInTheMiddleBandNewestAtTheTop) {
   GfxDrawQuad(0, 0, 256, 1, 0xFFFF0000, nullptr, 1, 1);        // newest row
   GfxDrawQuad(0, 511, 256, 512, 0xFF00FF00, nullptr, 1, 1);    // row 511
   GfxDrawQuad(256, 188, 512, 189, 0xFF0000FF, nullptr, 1, 1);  // row 700
-  shell_.historyIndex = 1;
+  strip_.newest = 1;
   shell_.vesselCount = 0;
   GfxSetRenderTarget(BackBufferSurface);
-  ComposeScreen(&shell_);
+  ComposeScreen(&shell_, &strip_);
   EXPECT_EQ(Pixel(BackBufferSurface, 384, 0), 0xFFFF0000u);
   EXPECT_EQ(Pixel(BackBufferSurface, 639, 0), 0xFFFF0000u);
   EXPECT_EQ(Pixel(BackBufferSurface, 383, 0), kBlack);

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/screen.h"
 #include "render/vessel_regions.h"
 #include "shape/debug_log.h"
-#include "shell/frame.h"
-#include "shell/vessel_slots.h"
+#include "session/frame.h"
+#include "session/vessel_slots.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
 
@@ -120,22 +120,21 @@ class SameScreen : public GfxFixture {
  protected:
   void SetUp() override {
 #ifdef TOLV_BUILT_FONT
-    GfxUseFontTexturePath(TOLV_BUILT_FONT);
+    PlatformUseFontTexturePath(TOLV_BUILT_FONT);
 #endif
     GfxFixture::SetUp();
-    GfxSetRenderTarget(HistorySurfaces[0]);
-    GfxClear(0xFF000000);
+    StartHistory(&strip_);
   }
 
   // Draws the frame's screen one vessel at a time and then sharing the canvas, and counts
   // the pixels that differ; shows the frame as the loop does.
   int32_t DifferingPixels(ShellState* shell) {
     GfxBeginFrame();
-    if (!shell->paused) UpdateHistory(shell);
-    ComposeScreen(shell, CanvasSharing::OneVesselAtATime);
+    if (!shell->paused) UpdateHistory(shell, &strip_);
+    ComposeScreen(shell, &strip_, CanvasSharing::OneVesselAtATime);
     std::vector<uint32_t> alone = Read(BackBufferSurface, 0, 0, 1024, 768);
     GfxBeginFrame();
-    ComposeScreen(shell, CanvasSharing::Shared);
+    ComposeScreen(shell, &strip_, CanvasSharing::Shared);
     std::vector<uint32_t> shared = Read(BackBufferSurface, 0, 0, 1024, 768);
     GfxEndFrame();
     int32_t differing = 0;
@@ -156,6 +155,7 @@ class SameScreen : public GfxFixture {
     for (int32_t i = 0; i < count; ++i) shared += plan.region[i].pass != kOwnPass;
     return shared;
   }
+  HistoryStrip strip_;
 };
 
 // Real games: from the title screen, a click on the last panel whenever the panels stand

@@ -1,4 +1,4 @@
-#include "shell/sim/options.h"
+#include "session/run_options.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 # the game's behaviour has changed on purpose, and commit the new traces with that change.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-runner=${1:-$here/../../build/shell/sim/tolvarenk-sim}
+runner=${1:-$here/../../build/apps/tolvarenk-sim/tolvarenk-sim}
 grep -v '^#' "$here/golden/traces.txt" | while read -r name seed frames; do
   [ -n "$name" ] || continue
   "$runner" --seed "$seed" --frames "$frames" --script "$here/golden/$name.script" --trace \

@@ -1,4 +1,4 @@
-#include "shell/sim/script.h"
+#include "session/script.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@ struct Parsed {
   bool ok;
   std::vector<ScriptEvent> events;
   std::string error;
+  bool hasSeed;
+  int32_t seed;
 };
 
 Parsed Parse(const std::string& text, size_t capacity = 64) {
@@ -22,6 +24,8 @@ Parsed Parse(const std::string& text, size_t capacity = 64) {
   parsed.ok = ParseScript(text.data(), text.size(), "play.script", &script, error, sizeof error);
   parsed.events.assign(storage.begin(), storage.begin() + script.count);
   parsed.error = error;
+  parsed.hasSeed = script.hasSeed;
+  parsed.seed = script.seed;
   return parsed;
 }
 
@@ -54,6 +58,16 @@ TEST(ParseScript, EmptyTextIsAnEmptyScript) {
   const Parsed parsed = Parse("");
   EXPECT_TRUE(parsed.ok);
   EXPECT_TRUE(parsed.events.empty());
+  EXPECT_FALSE(parsed.hasSeed);
+}
+
+TEST(ParseScript, ReadsTheSeedLineBeforeTheFirstEvent) {
+  const Parsed parsed = Parse("# recorded\n\n  seed\t32767\r\n0 left 1 2\n");
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_TRUE(parsed.hasSeed);
+  EXPECT_EQ(parsed.seed, 32767);
+  ASSERT_EQ(parsed.events.size(), 1u);
+  EXPECT_EQ(parsed.events[0].kind, ScriptEventKind::Left);
 }
 
 TEST(ParseScript, AcceptsTheLimitsOfEveryNumber) {
@@ -117,6 +131,13 @@ const ErrorCase kErrorCases[] = {
      "play.script:1: the key code must be a whole number from 1 to 255, not '3?'"},
     {"5 key 32\n7 key 32\n3 key 32",
      "play.script:3: frame 3 comes after frame 7: events must be in frame order"},
+    {"seed 1\n# again\nseed 1", "play.script:3: a second seed line (the first is line 1)"},
+    {"0 key 32\nseed 1", "play.script:2: the seed line must come before every event"},
+    {"seed", "play.script:1: seed takes 1 number"},
+    {"seed 1 2", "play.script:1: seed takes 1 number"},
+    {"seed 32768", "play.script:1: the seed must be a whole number from 0 to 32767, not '32768'"},
+    {"seed -1", "play.script:1: the seed must be a whole number from 0 to 32767, not '-1'"},
+    {"SEED 1", "play.script:1: expected a frame number from 0 to 2147483647, not 'SEED'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors, ::testing::ValuesIn(kErrorCases));
@@ -134,6 +155,47 @@ TEST(ParseScript, RefusesAnOversizeScriptBeforeReadingIt) {
   EXPECT_FALSE(parsed.ok);
   EXPECT_EQ(parsed.error, "play.script: script too large (4194305 bytes, at most 4194304)");
 }
+
+struct SeedCase {
+  bool given;
+  int32_t seed;
+  const char* script;
+  bool ok;
+  int32_t chosen;
+  std::string error;
+};
+
+std::ostream& operator<<(std::ostream& out, const SeedCase& c) {
+  return out << (c.given ? "--seed " + std::to_string(c.seed) : "no --seed") << ", " << c.script;
+}
+
+class SeedChoice : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(SeedChoice, TakesTheCommandLineOrTheSeedLineButNeverTwoDifferentSeeds) {
+  const SeedCase& c = GetParam();
+  const std::string text = c.script;
+  Script script{nullptr, 0, 0};
+  char error[128] = "";
+  ASSERT_TRUE(ParseScript(text.data(), text.size(), "play.script", &script, error, sizeof error));
+  int32_t chosen = -1;
+  EXPECT_EQ(ChooseSeed(c.given, c.seed, script, "play.script", &chosen, error, sizeof error), c.ok);
+  if (c.ok) {
+    EXPECT_EQ(chosen, c.chosen);
+  } else {
+    EXPECT_EQ(std::string(error), c.error);
+  }
+}
+
+const SeedCase kSeedCases[] = {
+    {true, 5, "", true, 5, ""},
+    {false, 0, "seed 77\n", true, 77, ""},
+    {true, 77, "seed 77\n", true, 77, ""},
+    {true, 0, "seed 77\n", false, 0,
+     "--seed 0 differs from the seed line of play.script (seed 77)"},
+    {false, 0, "# no seed\n", false, 0, "--seed is required when the script has no seed line"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeedChoice, ::testing::ValuesIn(kSeedCases));
 
 TEST(ParseScript, TruncatesTheMessageToTheCallersBuffer) {
   const std::string text = "0 jump 1 2";

@@ -1,4 +1,4 @@
-#include "shell/sim/trace.h"
+#include "session/trace.h"
 
 #include <gtest/gtest.h>
 

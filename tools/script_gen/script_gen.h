@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/sim/script.h"
+#include "session/script.h"
 
 // Random but valid input scripts for the headless runner: starts, splits up to sixteen
 // vessels, removals, restarts after a game over, pauses by key and wheel, and clicks in

@@ -1,0 +1,73 @@
+#include "apps/tolvarenk-sim/sim_run.h"
+
+#include "session/trace.h"
+#include "apps/tolvarenk-sim/world_check.h"
+#include "session/frame.h"
+#include "session/script_player.h"
+#include "session/summary.h"
+#include "session/vessel_slots.h"
+
+namespace {
+
+constexpr size_t kTraceBufferSize = size_t{1} << 20;
+char traceBuffer[kTraceBufferSize];
+
+void PrintSummary(FILE* out, int32_t framesRun, const ShellState& shell) {
+  char summary[kSummarySize];
+  FormatSummary(framesRun, shell, summary, sizeof summary);
+  std::fprintf(out, "%s\n", summary);
+}
+
+// False, with the reason written to err, when an invariant of the world broke.
+bool CheckFrame(WorldCheck* check, const ShellState* shell, int32_t frame, FILE* err) {
+  char message[512];
+  if (CheckWorld(check, shell, frame, message, sizeof message)) return true;
+  std::fprintf(err, "%s\n", message);
+  return false;
+}
+
+// Events dated past the frames asked for, or after an Escape, are never fed: a script that
+// looks as if it played should not pass over them in silence.
+void ReportUnplayedEvents(size_t unplayed, FILE* err) {
+  if (unplayed == 0) return;
+  std::fprintf(err, "tolvarenk-sim: %zu script event%s after the last frame run, not played\n",
+               unplayed, unplayed == 1 ? "" : "s");
+}
+
+}  // namespace
+
+int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FILE* err) {
+  ConstructVesselSlots();
+  ShellState shell;
+  InputState input;
+  StartShell(&shell, &input, VesselSlots(), options.seed);
+  WorldCheck check{};
+  if (options.check) BeginWorldCheck(&check, &shell);
+  TraceWriter trace;
+  BeginTrace(&trace, out, traceBuffer, kTraceBufferSize);
+
+  int exitCode = 0;
+  int32_t framesRun = 0;
+  ScriptPlayer player{&script, 0};
+  for (int32_t frame = 0; frame < options.frames; ++frame) {
+    FeedScriptFrame(&player, frame, &input);
+    if (input.quit) break;
+    SimulateFrame(&shell, &input);
+    framesRun = frame + 1;
+    if (options.trace) TraceFrame(&trace, &shell, frame);
+    if (options.check && !CheckFrame(&check, &shell, frame, err)) {
+      exitCode = 3;
+      break;
+    }
+  }
+  ReportUnplayedEvents(ScriptEventsLeft(player), err);
+  bool written = FlushTrace(&trace);
+  if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, shell);
+  written = std::fflush(out) == 0 && !std::ferror(out) && written;
+  DestroyVesselSlots();
+  if (!written) {
+    std::fputs("tolvarenk-sim: cannot write the output\n", err);
+    if (exitCode == 0) exitCode = 1;
+  }
+  return exitCode;
+}

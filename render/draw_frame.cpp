@@ -1,0 +1,10 @@
+#include "render/draw_frame.h"
+
+#include "render/gfx.h"
+
+void DrawFrame(const ShellState* shell, HistoryStrip* strip, CanvasSharing sharing) {
+  GfxBeginFrame();
+  if (!shell->paused) UpdateHistory(shell, strip);
+  ComposeScreen(shell, strip, sharing);
+  GfxEndFrame();
+}

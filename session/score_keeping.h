@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/vessel.h"
+#include "session/shell_state.h"
+
+// Adds what the vessel gained in its rules update to the summed score, unless a game is
+// already over somewhere; a vessel whose game has just ended latches the game over first.
+void KeepScore(ShellState* shell, const GameVessel* vessel, int32_t scoreBefore);

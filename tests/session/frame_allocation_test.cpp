@@ -1,0 +1,66 @@
+// Frames allocate nothing but the contact buffer that each setting up of a vessel makes.
+// This binary counts every allocation through the global operator new.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "shape/debug_log.h"
+#include "session/frame.h"
+#include "session/panel_layout.h"
+#include "session/vessel_slots.h"
+#include "tests/support/allocation_counter.h"
+
+namespace {
+
+// Counts the vessels set up while the frames run: each says "game init".
+void CountGameInits(const char* text, void* context) {
+  if (std::strcmp(text, "game init\n") == 0) ++*static_cast<long*>(context);
+}
+
+struct Click {
+  int frame;
+  bool left;
+  int panel;
+};
+
+TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
+  ConstructVesselSlots();
+  ShellState shell;
+  InputState input;
+  long gameInits = 0;
+  SetDebugSink(CountGameInits, &gameInits);
+  StartShell(&shell, &input, VesselSlots(), 77);
+
+  // Splits up to a full row, removals on both ends and the middle, a pause and a resume.
+  const Click clicks[] = {{0, true, 0},    {20, true, 1},  {40, true, 0},   {60, true, 2},
+                          {80, true, 3},   {100, true, 0}, {120, false, 0}, {140, false, 5},
+                          {160, false, 2}, {180, true, 1}, {200, true, 1}};
+  const int64_t before = AllocationCount();
+  const long initsBefore = gameInits;
+  size_t next = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    if (next < std::size(clicks) && clicks[next].frame == frame) {
+      const Click& c = clicks[next++];
+      const int32_t x = static_cast<int32_t>(shell.panelX[c.panel] + shell.panelWidth / 2.0f);
+      if (c.left) {
+        InputLeftButtonDown(&input, kButtonLeft, x, 384);
+      } else {
+        InputRightButtonDown(&input, kButtonRight, x, 384);
+      }
+    }
+    if (frame == 250 || frame == 270) InputKeyDown(&input, kKeySpace);
+    SimulateFrame(&shell, &input);
+  }
+  const int64_t allocated = AllocationCount() - before;
+  const long inits = gameInits - initsBefore;
+  SetDebugSink(nullptr, nullptr);
+
+  ASSERT_EQ(next, std::size(clicks));
+  EXPECT_GT(inits, 0);
+  EXPECT_EQ(allocated, inits);
+  DestroyVesselSlots();
+}
+
+}  // namespace
