@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The same frames on other machines: builds the headless runner with nothing but CMake and
+# a C++ compiler (no GoogleTest, SDL, GL or fontconfig), cross-builds it statically for
+# aarch64, and requires byte-identical traces from the x86-64 runner, the same runner on
+# glibc's plain x86-64 paths (no FMA, no AVX2) and the aarch64 runner under
+# qemu-aarch64-static: the golden games, a full row of sixteen vessels and a generated
+# session, each of thousands of frames.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${TOLV_JOBS:-$(nproc)}
+host=$root/build-headless
+arm=$root/build-aarch64
+work=$host/cross-check
+frames=${TOLV_CROSS_FRAMES:-6000}
+headless=(-DTOLV_RENDER=OFF -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+
+cmake -S "$root" -B "$host" -G Ninja "${headless[@]}" >/dev/null
+cmake --build "$host" --parallel "$jobs" --target tolvarenk-sim tolvarenk-scriptgen
+# The headless configure must not have looked for anything beyond the compiler.
+if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]*(_DIR|_FOUND|_EXECUTABLE):' \
+    "$host/CMakeCache.txt"; then
+  echo "cross-check: the headless configure looked for a library:" >&2
+  grep -Ei '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)' "$host/CMakeCache.txt" >&2
+  exit 1
+fi
+cmake -S "$root" -B "$arm" -G Ninja "${headless[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" >/dev/null
+cmake --build "$arm" --parallel "$jobs" --target tolvarenk-sim
+file -b "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'ARM aarch64.*statically linked' || {
+  echo "cross-check: the aarch64 runner is not a static aarch64 program" >&2
+  exit 1
+}
+
+sim=$host/apps/tolvarenk-sim/tolvarenk-sim
+armsim=$arm/apps/tolvarenk-sim/tolvarenk-sim
+rm -rf "$work"
+mkdir -p "$work"
+
+# A full row: the first panel split on every frame a glide allows, up to sixteen vessels,
+# which then play on.
+{
+  echo "0 left 512 384"
+  for f in $(seq 15 15 210); do echo "$f left 30 384"; done
+} >"$work/full_row.script"
+"$host/tools/script_gen/tolvarenk-scriptgen" --seed 2026 --frames "$frames" >"$work/generated.script"
+
+# name seed frames script [golden trace]
+cases=("full_row 5 $frames $work/full_row.script" "generated 2026 $frames $work/generated.script")
+while read -r name seed n; do
+  [ -n "$name" ] || continue
+  cases+=("golden_$name $seed $n $root/tests/sim/golden/$name.script $root/tests/sim/golden/$name.jsonl")
+done < <(grep -v '^#' "$root/tests/sim/golden/traces.txt")
+
+run_case() {
+  local name=$1 seed=$2 n=$3 script=$4 golden=${5:-}
+  local args=(--seed "$seed" --frames "$n" --script "$script" --trace --check)
+  "$sim" "${args[@]}" >"$work/$name.x86-64.jsonl"
+  GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA "$sim" "${args[@]}" >"$work/$name.no-fma.jsonl"
+  qemu-aarch64-static "$armsim" "${args[@]}" >"$work/$name.aarch64.jsonl"
+  local status=0
+  for other in no-fma aarch64; do
+    if ! cmp "$work/$name.x86-64.jsonl" "$work/$name.$other.jsonl"; then
+      echo "cross-check: $name: the $other trace parts from the x86-64 one" >&2
+      status=1
+    fi
+  done
+  if [ -n "$golden" ] && ! cmp "$golden" "$work/$name.x86-64.jsonl"; then
+    echo "cross-check: $name: the headless runner parts from the golden trace" >&2
+    status=1
+  fi
+  [ "$status" -eq 0 ] && echo "cross-check: $name, $(wc -l <"$work/$name.x86-64.jsonl") frames:" \
+    "x86-64, x86-64 without FMA and AVX2, and aarch64 traces identical"
+  return "$status"
+}
+export -f run_case
+export sim armsim work
+
+printf '%s\n' "${cases[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_case "$@"' _
+
+# The full row must really be one: sixteen vessels for most of its frames.
+full=$(grep -c '"count":16,' "$work/full_row.x86-64.jsonl" || true)
+if [ "$full" -lt 5000 ]; then
+  echo "cross-check: the full-row session had sixteen vessels for only $full frames" >&2
+  exit 1
+fi
+rm -f "$work"/*.jsonl  # the same traces three times over, hundreds of megabytes
