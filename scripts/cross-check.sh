@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The same frames on other machines: builds the headless runner with nothing but CMake and
 # a C++ compiler (no GoogleTest, SDL, GL or fontconfig), cross-builds it statically for
-# aarch64, and requires byte-identical traces from the x86-64 runner, the same runner on
-# glibc's plain x86-64 paths (no FMA, no AVX2) and the aarch64 runner under
-# qemu-aarch64-static: the golden games, a full row of sixteen vessels and a generated
-# session, each of thousands of frames.
+# aarch64, and requires the same bits from the x86-64 build, the same build on glibc's plain
+# x86-64 paths (no FMA, no AVX2) and the aarch64 build under qemu-aarch64-static: a hash of
+# the world's sine, cosine and arc tangent, and the traces of the golden games, a full row
+# of sixteen vessels and a generated session of thousands of frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${TOLV_JOBS:-$(nproc)}
@@ -15,7 +15,7 @@ frames=${TOLV_CROSS_FRAMES:-6000}
 headless=(-DTOLV_RENDER=OFF -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 cmake -S "$root" -B "$host" -G Ninja "${headless[@]}" >/dev/null
-cmake --build "$host" --parallel "$jobs" --target tolvarenk-sim tolvarenk-scriptgen
+cmake --build "$host" --parallel "$jobs" --target tolvarenk-sim tolvarenk-scriptgen tolvarenk-mathhash
 # The headless configure must not have looked for anything beyond the compiler.
 if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]*(_DIR|_FOUND|_EXECUTABLE):' \
     "$host/CMakeCache.txt"; then
@@ -25,11 +25,23 @@ if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]
 fi
 cmake -S "$root" -B "$arm" -G Ninja "${headless[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" >/dev/null
-cmake --build "$arm" --parallel "$jobs" --target tolvarenk-sim
+cmake --build "$arm" --parallel "$jobs" --target tolvarenk-sim tolvarenk-mathhash
 file -b "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'ARM aarch64.*statically linked' || {
   echo "cross-check: the aarch64 runner is not a static aarch64 program" >&2
   exit 1
 }
+
+# The functions themselves, over 2^24 arguments of every exponent.
+hash=$host/tools/world_math/tolvarenk-mathhash
+x86=$("$hash")
+nofma=$(GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA "$hash")
+aarch64=$(qemu-aarch64-static "$arm/tools/world_math/tolvarenk-mathhash")
+if [ "$x86" != "$nofma" ] || [ "$x86" != "$aarch64" ]; then
+  printf 'cross-check: the world maths differ:\n  x86-64   %s\n  no FMA   %s\n  aarch64  %s\n' \
+    "$x86" "$nofma" "$aarch64" >&2
+  exit 1
+fi
+echo "cross-check: world maths on x86-64, x86-64 without FMA and AVX2, and aarch64: $x86"
 
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
 armsim=$arm/apps/tolvarenk-sim/tolvarenk-sim
