@@ -37,7 +37,10 @@ CheckCounts RunCheck(const CheckOptions& options, uint64_t count,
   auto work = [&](CheckCounts* counts) {
     for (;;) {
       const uint64_t begin = next.fetch_add(kChunk);
-      if (begin >= count) return;
+      if (begin >= count) {
+        ReleaseOracle();
+        return;
+      }
       const uint64_t end = begin + kChunk < count ? begin + kChunk : count;
       for (uint64_t i = begin; i < end; ++i) {
         Argument a;

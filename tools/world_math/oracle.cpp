@@ -89,6 +89,10 @@ bool ScreenSettles(MathFunction f, float y, float x, float ours) {
          std::signbit(static_cast<float>(d)) == std::signbit(ours);
 }
 
+void ReleaseOracle() {
+  mpfr_free_cache();
+}
+
 bool SameFloat(float a, float b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
   return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);

@@ -21,5 +21,8 @@ float ExactValue(MathFunction f, float y, float x);
 // whose answer is the C library's).
 bool ScreenSettles(MathFunction f, float y, float x, float ours);
 
+// Frees the calling thread's MPFR caches; each checking thread calls it as it ends.
+void ReleaseOracle();
+
 // The same float, or both NaN.
 bool SameFloat(float a, float b);
