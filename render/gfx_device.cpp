@@ -1,6 +1,8 @@
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "render/gfx.h"
@@ -35,6 +37,7 @@ struct Device {
   bool inRegion;
   GfxBlend source;
   GfxBlend destination;
+  int32_t largestDrawable[2];  // the driver's largest viewport, width and height
 };
 
 Device device;
@@ -83,6 +86,10 @@ bool CheckContext(const GfxDisplay& display) {
   if (version < 33 || !epoxy_is_desktop_gl())
     return Fail("OpenGL 3.3 is needed, the context offers %d.%d", version / 10, version % 10);
   device.started = true;
+  GLint dims[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  device.largestDrawable[0] = dims[0] > 0 ? dims[0] : INT32_MAX;
+  device.largestDrawable[1] = dims[1] > 0 ? dims[1] : INT32_MAX;
   return true;
 }
 
@@ -156,6 +163,10 @@ void Present() {
   int32_t width = 0;
   int32_t height = 0;
   device.display.drawableSize(&width, &height);
+  // A drawable beyond the driver's largest viewport (the window system may still hand one
+  // over) is drawn as if it were that large rather than through arithmetic it cannot take.
+  width = std::min(width, device.largestDrawable[0]);
+  height = std::min(height, device.largestDrawable[1]);
   Letterbox box = FitLetterbox(width, height);
   LeaveRegion();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

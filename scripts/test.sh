@@ -17,6 +17,7 @@ stages=(
   soak
   fuzz
   bench-smoke
+  package-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then
