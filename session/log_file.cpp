@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "session/utf8_files.h"
+
 namespace {
 
 bool Refuse(const char* program, const char* path, int descriptor, std::FILE* err) {
@@ -31,7 +33,7 @@ void NoteFailure(LogFile* log) {
 bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
                  std::FILE* err) {
   *log = LogFile{nullptr, program, path, 0};
-  const int descriptor = open(path, O_WRONLY | O_CREAT, 0666);
+  const int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
   if (descriptor < 0) return Refuse(program, path, descriptor, err);
   if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
     std::fprintf(err, "%s: the log %s is the script itself: refused\n", program, path);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "session/utf8_files.h"
+
 namespace {
 
 // Says how large a refused script is: its real size when it is a plain file, and only that
@@ -24,7 +26,7 @@ void ReportTooLarge(const char* program, const char* path, std::FILE* in, size_t
 
 // Reads one byte past the limit, which is enough to know the file is over it.
 bool ReadWholeFile(const char* program, const char* path, ScriptFile* file, FILE* err) {
-  std::FILE* in = std::fopen(path, "rb");
+  std::FILE* in = OpenUtf8File(path, "rb");
   if (in == nullptr) {
     std::fprintf(err, "%s: cannot read script %s: %s\n", program, path, std::strerror(errno));
     return false;

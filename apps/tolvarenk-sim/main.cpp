@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "apps/tolvarenk-sim/native_console.h"
 #include "apps/tolvarenk-sim/sim_run.h"
 #include "session/run_options.h"
 #include "session/run_setup.h"
@@ -15,9 +16,11 @@ constexpr int kExitOutputFailed = 1;
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUntranslatedStandardStreams();
+  const Utf8Arguments arguments(argc, argv);
   SimOptions options;
   char error[512];
-  switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
+  switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
       std::fputs(kSimUsage, stdout);
       return 0;

@@ -1,20 +1,16 @@
 // tolvarenk: the windowed game. Opens a 1,024 x 768 window, runs one frame every 16 ms
 // until Escape or the window's closing, and draws every live vessel side by side.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 
 #include "game/vessel.h"
-#include "render/gfx.h"
+#include "platform/platform.h"
 #include "render/draw_frame.h"
-#include "shape/debug_log.h"
 #include "session/frame.h"
-#include "apps/tolvarenk/frame_clock.h"
-#include "apps/tolvarenk/window_events.h"
 #include "session/vessel_slots.h"
+#include "shape/debug_log.h"
 
 namespace {
 
@@ -38,30 +34,10 @@ void WriteSizeLines() {
 
 // A start-up failure is told, on standard error and in a message box where one can be
 // shown, instead of ending silently.
-int Fail(const char* what, const char* detail) {
-  char text[1024];
-  std::snprintf(text, sizeof text, "%s: %s", what, detail);
+int Fail(const char* text) {
   std::fprintf(stderr, "tolvarenk: %s\n", text);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tolvarenk", text, nullptr);
+  PlatformShowFailure("tolvarenk", text);
   return 1;
-}
-
-SDL_Window* OpenWindow() {
-  GfxRequestContextAttributes();
-  return SDL_CreateWindow(
-      "tolvarenk", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kBackBufferWidth,
-      kBackBufferHeight,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-}
-
-void DrainEvents(SDL_Window* window) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    ApplyCapture(TranslateWindowEvent(event, width, height, &input));
-  }
 }
 
 void RunFrame() {
@@ -69,43 +45,20 @@ void RunFrame() {
   DrawFrame(&shell, &history);
 }
 
-void RunLoop(SDL_Window* window) {
-  uint32_t nextFrameTime = 0;
-  do {
-    DrainEvents(window);
-    uint32_t now = SDL_GetTicks();
-    if (!FrameIsDue(now, nextFrameTime)) {
-      SDL_Delay(1);
-    } else {
-      nextFrameTime = now + kFramePeriodMs;
-      RunFrame();
-    }
-  } while (!input.quit);
-}
-
 int Play() {
   const int32_t seed = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot start the video system", SDL_GetError());
-  SDL_Window* window = OpenWindow();
-  if (window == nullptr) {
-    int code = Fail("cannot open the window", SDL_GetError());
-    SDL_Quit();
-    return code;
-  }
-  if (!GfxInit(window)) {
-    int code = Fail("cannot start the graphics", GfxFailure());
-    GfxShutdown();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+  if (!PlatformOpenWindow(DefaultWindowDef()) || !PlatformStartDrawing()) {
+    int code = Fail(PlatformFailure());
+    PlatformStopDrawing();
+    PlatformQuit();
     return code;
   }
   StartShell(&shell, &input, VesselSlots(), seed);
-  SDL_ShowWindow(window);
+  PlatformShowWindow();
   StartHistory(&history);
-  RunLoop(window);
-  GfxShutdown();
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  PlatformRunFrames(&input, RunFrame);
+  PlatformStopDrawing();
+  PlatformQuit();
   return 0;
 }
 

@@ -170,15 +170,26 @@ quit_game resized
 # -- a missing or broken font: glyphs are solid squares
 broken="$work/broken"
 cp -r "$prefix" "$broken"
-for variant in missing truncated; do
+# A FIFO in the font's place must not hold up the start: no writer ever comes.
+for variant in missing truncated fifo; do
+  rm -f "$broken/bin/font.tga"
   case $variant in
-    missing) rm -f "$broken/bin/font.tga" ;;
-    truncated) head -c 5000 "$prefix/bin/font.tga" >"$broken/bin/font.tga" ;;
+    missing) says="missing" ;;
+    truncated)
+      head -c 5000 "$prefix/bin/font.tga" >"$broken/bin/font.tga"
+      says="truncated"
+      ;;
+    fifo)
+      mkfifo "$broken/bin/font.tga"
+      says="not a regular file"
+      ;;
   esac
   start_game "font.$variant" "$broken/bin/tolvarenk"
   shot "font.$variant"
   above "$(lit "font.$variant" 80 16 440 680)" 0.9 || fail "font $variant: SCORE is not solid squares"
   quit_game "font.$variant"
+  grep -q "^tolvarenk: font $broken/bin/font.tga: $says.*; glyphs are drawn as squares$" \
+    "$work/font.$variant.log" || fail "font $variant: no line saying what is wrong with the font"
 done
 
 # -- no font faces at all: no banner, the game goes on

@@ -1,10 +1,10 @@
-#include "apps/tolvarenk/window_events.h"
+#include "platform/sdl/window_events.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "apps/tolvarenk/frame_clock.h"
+#include "platform/sdl/frame_clock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "render/banner_image.h"
-#include "render/face_lookup.h"
+#include "platform/sdl/banner_image.h"
+#include "platform/sdl/face_lookup.h"
 #include "render/tga_image.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "render/face_lookup.h"
+#include "platform/sdl/face_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "apps/tolvarenk/window_events.h"
+#include "platform/sdl/window_events.h"
 
 #include "render/letterbox.h"
 

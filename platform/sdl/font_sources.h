@@ -2,14 +2,15 @@
 
 #include <cstddef>
 
-// Where GfxInit finds its two fonts. The defaults are the game's; tests substitute others.
+// Where the drawing's two fonts come from. The defaults are the game's; tests substitute
+// others before PlatformStartDrawing.
 
 // Finds the file of the system face best matching pattern (a fontconfig name such as
 // "sans" or "monospace"). Writes a zero-terminated path; false when there is none.
 using FaceLookup = bool (*)(const char* pattern, char* path, size_t pathSize);
 
 // nullptr restores the default: "font.tga" in the folder of the program file.
-void GfxUseFontTexturePath(const char* path);
+void PlatformUseFontTexturePath(const char* path);
 
 // nullptr restores the default: fontconfig.
-void GfxUseFaceLookup(FaceLookup lookup);
+void PlatformUseFaceLookup(FaceLookup lookup);

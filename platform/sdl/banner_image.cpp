@@ -1,4 +1,4 @@
-#include "render/banner_image.h"
+#include "platform/sdl/banner_image.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

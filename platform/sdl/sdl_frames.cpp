@@ -1,0 +1,32 @@
+#include "platform/platform.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_events.h"
+
+namespace {
+
+void DrainEvents(InputState* input) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SdlWindow(), &width, &height);
+    ApplyCapture(TranslateWindowEvent(event, width, height, input));
+  }
+}
+
+}  // namespace
+
+void PlatformRunFrames(InputState* input, void (*frame)()) {
+  uint32_t nextFrameTime = 0;
+  do {
+    DrainEvents(input);
+    uint32_t now = SDL_GetTicks();
+    if (!FrameIsDue(now, nextFrameTime)) {
+      SDL_Delay(1);
+    } else {
+      nextFrameTime = now + kFramePeriodMs;
+      frame();
+    }
+  } while (!input->quit);
+}
