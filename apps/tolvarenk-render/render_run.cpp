@@ -141,8 +141,6 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   HistoryStrip history;
   StartShell(&shell, &input, VesselSlots(), options.run.seed);
   StartHistory(&history);
-  GfxSetRenderTarget(BackBufferSurface);
-  GfxClear(0xFF000000);
 
   Progress progress;
   BeginProgress(&progress);

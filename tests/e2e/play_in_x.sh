@@ -25,25 +25,13 @@ fail() {
   exit 1
 }
 
-# Starts an X server on a free display; extra arguments go to Xvfb.
-start_x() {
-  local fd_file="$work/display.$#"
-  Xvfb -displayfd 3 -screen 0 1700x1000x24 -nolisten tcp "$@" 3>"$fd_file" \
-    >"$work/xvfb.$#.out" 2>&1 &
-  xvfb_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
-}
+source "$(dirname "$0")/x_server.sh"
 
 # Starts the installed game with its log in $work/NAME.log; sets window, left, top.
 start_game() {
   local name=$1 program=$2
   shift 2
-  env "$@" "$program" 2>"$work/$name.log" &
+  env "$@" "$program" --log - 2>"$work/$name.log" &
   game_pid=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared"
@@ -113,7 +101,7 @@ game="$prefix/bin/tolvarenk"
 [ -s "$prefix/bin/font.tga" ] || fail "no font beside the program"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
 
-start_x
+start_x 1700x1000
 
 # -- title screen, a split, the pause, Escape
 start_game play "$game"
@@ -204,7 +192,7 @@ quit_game no-face
 # -- no usable OpenGL: exit code 1 with a message saying what failed
 for variant in old-gl no-glx; do
   if [ $variant = no-glx ]; then
-    start_x -extension GLX
+    start_x 1700x1000 -extension GLX
     settings=()
   else
     settings=(MESA_GL_VERSION_OVERRIDE=3.0)
