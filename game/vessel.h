@@ -37,7 +37,8 @@ struct GameVessel : Vessel {
   int32_t playerIndex;
 };
 
-// Builds a zeroed slot into an empty world (logs its seven size lines).
+// Builds a zeroed slot into an empty world and logs the sizes of its records, seven
+// lines from "vessel size" to "wire size".
 void ConstructGameVessel(GameVessel* vessel);
 
 // Removes every rock still in play and frees the pair buffer.

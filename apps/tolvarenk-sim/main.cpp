@@ -6,6 +6,7 @@
 #include "apps/tolvarenk-sim/sim_run.h"
 #include "session/run_options.h"
 #include "session/run_setup.h"
+#include "session/start_up.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
       !StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
     return kExitBadInput;
   }
+  StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
   if (!StopDebugLog(&log, stderr) && exitCode == 0) exitCode = kExitOutputFailed;
   return exitCode;

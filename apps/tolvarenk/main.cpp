@@ -9,7 +9,6 @@
 #include <ctime>
 
 #include "apps/tolvarenk/game_options.h"
-#include "game/vessel.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
 #include "session/frame.h"
@@ -18,6 +17,7 @@
 #include "session/run_setup.h"
 #include "session/script_file.h"
 #include "session/script_player.h"
+#include "session/start_up.h"
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
@@ -43,20 +43,6 @@ struct KeptSession {
 };
 
 KeptSession kept;
-
-void WriteSizeLines() {
-  const int vesselBytes = static_cast<int>(sizeof(Vessel));
-  const int grainBytes = static_cast<int>(sizeof(Grain));
-  const int cellBytes = static_cast<int>(sizeof(int16_t));
-  const int rockBytes = static_cast<int>(sizeof(Rock));
-  const int wireBytes = static_cast<int>(sizeof(Wire));
-  DebugPrint("vessel size : %d(%fKbytes)\n", vesselBytes, vesselBytes / 1024.0);
-  DebugPrint("spuVessel size : %d(%fKbytes)\n", vesselBytes, vesselBytes / 1024.0);
-  DebugPrint("grain size : %d * %d = %d\n", grainBytes, 1, grainBytes);
-  DebugPrint("graintable size : %d * %d = %d\n", cellBytes, kGrainCells, cellBytes * kGrainCells);
-  DebugPrint("rock size : %d * %d = %d\n", rockBytes, kMaxRocks, rockBytes * kMaxRocks);
-  DebugPrint("wire size : %d * %d = %d\n", wireBytes, 8, wireBytes * 8);
-}
 
 // A start-up failure is told, on standard error and in a message box where one can be
 // shown, instead of ending silently.
@@ -103,6 +89,7 @@ int Play(const GameOptions& options, int32_t seed) {
     PlatformQuit();
     return code;
   }
+  std::fprintf(stderr, "seed %d\n", seed);  // so that a game worth keeping can be played again
   StartShell(&shell, &input, VesselSlots(), seed);
   PlatformShowWindow();
   StartHistory(&history);
@@ -170,12 +157,10 @@ int Run(const GameOptions& options) {
     StopDebugLog(&log, stderr);
     return kExitBadInput;
   }
-  std::fprintf(stderr, "seed %d\n", seed);
   kept.replay = ScriptPlayer{&script.script, 0};
   kept.replaying = ScriptEventsLeft(kept.replay) > 0;
 
-  ConstructVesselSlots();
-  WriteSizeLines();
+  StartUpVesselSlots();
   int code = Play(options, seed);
   if (code == 0) EndSession();
   DestroyVesselSlots();

@@ -53,8 +53,8 @@ bool HasVisiblePixel(SDL_Surface* surface) {
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   bool visible = false;
   for (int y = 0; y < surface->h && !visible; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                        static_cast<size_t>(y) * surface->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w && !visible; ++x) visible = (row[x] >> 24) != 0;
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

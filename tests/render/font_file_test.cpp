@@ -200,8 +200,7 @@ TEST_P(BrokenFont, GameRunsWithSolidSquaresForGlyphs) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFont,
     ::testing::Values(
-        BrokenFontCase{"Missing", nullptr, "missing"},
-        BrokenFontCase{"Empty", Empty, "empty"},
+        BrokenFontCase{"Missing", nullptr, "missing"}, BrokenFontCase{"Empty", Empty, "empty"},
         BrokenFontCase{"Truncated", Truncated,
                        "truncated (131090 bytes, less than its image needs)"},
         BrokenFontCase{"Garbage", Garbage, "not an uncompressed TGA image"},
@@ -212,8 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "transparent in every pixel, so no text would show"},
         BrokenFontCase{"Fifo", nullptr, "not a regular file", Fifo},
         BrokenFontCase{"Folder", nullptr, "not a regular file", Folder},
-        BrokenFontCase{"ThroughAFile", nullptr, "cannot be opened (Not a directory)",
-                       ThroughAFile},
+        BrokenFontCase{"ThroughAFile", nullptr, "cannot be opened (Not a directory)", ThroughAFile},
         BrokenFontCase{"HugeFile", nullptr, "too large (209715200 bytes, at most ", HugeFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
