@@ -1,16 +1,17 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "platform/platform.h"
 #include "platform/sdl/banner_font.h"
 #include "platform/sdl/face_lookup.h"
+#include "platform/sdl/font_places.h"
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/gfx.h"
 
 namespace {
-
-constexpr int kPathCapacity = 4096;
 
 const char* fontTexturePath = nullptr;
 FaceLookup faceLookup = nullptr;
@@ -27,19 +28,27 @@ SDL_Surface* LoadFontFrom(const char* path) {
   return font;
 }
 
-// "font.tga" beside the program file; the working directory is left alone.
+// "font.tga" from the first of its places that has a file of that name: beside the program
+// file (the build tree), then the installed data folder. The working directory is left alone.
 SDL_Surface* LoadFont() {
   if (fontTexturePath != nullptr) return LoadFontFrom(fontTexturePath);
   char* folder = SDL_GetBasePath();
-  char path[kPathCapacity];
-  int written = folder != nullptr ? std::snprintf(path, sizeof path, "%sfont.tga", folder) : 0;
-  SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) {
+  if (folder == nullptr) {
     std::fprintf(stderr, "tolvarenk: font.tga: the program's folder is unknown; glyphs are "
                          "drawn as squares\n");
     return nullptr;
   }
-  return LoadFontFrom(path);
+  const FontPlaces places = ListFontPlaces(folder);
+  SDL_free(folder);
+  for (int i = 0; i < places.count; ++i) {
+    struct stat entry;
+    if (stat(places.path[i], &entry) == 0) return LoadFontFrom(places.path[i]);
+  }
+  char looked[kFontPlaceCount * kFontPlaceCapacity];
+  DescribeFontPlaces(places, looked, sizeof looked);
+  std::fprintf(stderr, "tolvarenk: font.tga: missing (looked in %s); glyphs are drawn as squares\n",
+               looked);
+  return nullptr;
 }
 
 // The surface's pixels for the drawing, locked until Release.

@@ -3,7 +3,8 @@
 # screen, a split by a left click, the pause, a resized window, Escape; then the fault
 # paths: a window resized far past any screen, a missing or broken font, no font faces at
 # all, no usable OpenGL, and no display at all.
-# Usage: play_in_x.sh BUILD_DIR
+# Usage: play_in_x.sh BUILD_DIR [PREFIX]: PREFIX is a tree installed already (an unpacked
+# package, say) to play instead of installing the build.
 set -euo pipefail
 
 build=$1
@@ -107,11 +108,18 @@ is_black() { [ "$(rgb "$1" "$2" "$3")" = "0,0,0" ]; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # -- the installed layout
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-game="$prefix/bin/tolvarenk"
-[ -x "$game" ] || fail "no program installed"
-[ -s "$prefix/bin/font.tga" ] || fail "no font beside the program"
+if [ $# -ge 2 ]; then
+  prefix=$2
+else
+  prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
+programs=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+game="$prefix/$programs/tolvarenk"
+[ -x "$game" ] || fail "no program installed in $programs/"
+font="share/tolvarenk/font.tga"
+[ -s "$prefix/$font" ] || fail "no font in $font"
+[ ! -e "$prefix/$programs/font.tga" ] || fail "a font installed among the programs"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
 
 start_x
@@ -123,6 +131,7 @@ is_green_panel title 270 140 || fail "title: no panel background at the single p
 is_black title 20 150 || fail "title: something drawn left of the single panel"
 is_black title 1000 150 || fail "title: something drawn right of the single panel"
 above "$(lit title 144 16 440 352)" 0.10 || fail "title: no title text"
+above 0.6 "$(lit title 144 16 440 352)" || fail "title: the letters are squares: the font was not found"
 above "$(lit title 144 16 440 680)" 0.05 || fail "title: no score line"
 
 xdotool mousemove --sync $((left + 512)) $((top + 384)) click 1
@@ -150,6 +159,7 @@ log="$work/play.log"
 [ "$(grep -c '^vessel size : ' "$log")" -eq 17 ] || fail "play: expected 17 vessel size lines"
 grep -q '^grain size : [0-9]* \* 1 = [0-9]*$' "$log" || fail "play: no grain size line"
 grep -q '^game init' "$log" || fail "play: no game init line"
+grep -q 'font.tga' "$log" && fail "play: a message about the font"
 grep -qi 'sanitizer\|runtime error' "$log" && fail "play: sanitizer report"
 
 # -- a resized window: clicks hit the panel drawn under the pointer
@@ -182,26 +192,30 @@ quit_game huge
 # -- a missing or broken font: glyphs are solid squares
 broken="$work/broken"
 cp -r "$prefix" "$broken"
-# A FIFO in the font's place must not hold up the start: no writer ever comes.
+# A FIFO in the font's place must not hold up the start: no writer ever comes. A font in
+# none of its places is told with every place looked in.
 for variant in missing truncated fifo; do
-  rm -f "$broken/bin/font.tga"
+  rm -f "$broken/$font"
   case $variant in
-    missing) says="missing" ;;
+    missing)
+      says="font.tga: missing (looked in $broken/$programs/font.tga, $broken/$font)"
+      ;;
     truncated)
-      head -c 5000 "$prefix/bin/font.tga" >"$broken/bin/font.tga"
-      says="truncated"
+      head -c 5000 "$prefix/$font" >"$broken/$font"
+      says="font $broken/$font: truncated"
       ;;
     fifo)
-      mkfifo "$broken/bin/font.tga"
-      says="not a regular file"
+      mkfifo "$broken/$font"
+      says="font $broken/$font: not a regular file"
       ;;
   esac
-  start_game "font.$variant" "$broken/bin/tolvarenk"
+  start_game "font.$variant" "$broken/$programs/tolvarenk"
   shot "font.$variant"
   above "$(lit "font.$variant" 80 16 440 680)" 0.9 || fail "font $variant: SCORE is not solid squares"
   quit_game "font.$variant"
-  grep -q "^tolvarenk: font $broken/bin/font.tga: $says.*; glyphs are drawn as squares$" \
-    "$work/font.$variant.log" || fail "font $variant: no line saying what is wrong with the font"
+  grep -qF "tolvarenk: $says" "$work/font.$variant.log" &&
+    grep -q "^tolvarenk: .*; glyphs are drawn as squares$" "$work/font.$variant.log" ||
+    fail "font $variant: no line saying what is wrong with the font"
 done
 
 # -- no font faces at all: no banner, the game goes on
