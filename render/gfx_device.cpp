@@ -1,5 +1,3 @@
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
+#include "render/gl_api.h"
 #include "render/letterbox.h"
 #include "render/pixel_order.h"
 
@@ -82,9 +81,10 @@ bool CheckContext(const GfxDisplay& display) {
   if (display.drawableSize == nullptr || display.swap == nullptr)
     return Fail("no window to draw in");
   device.display = display;
-  int version = epoxy_gl_version();
-  if (version < 33 || !epoxy_is_desktop_gl())
-    return Fail("OpenGL 3.3 is needed, the context offers %d.%d", version / 10, version % 10);
+  const int version = GlContextVersion();
+  if (version < kGlVersionNeeded)
+    return Fail("%s %d.%d is needed, the context offers %d.%d", kGlName, kGlVersionNeeded / 10,
+                kGlVersionNeeded % 10, version / 10, version % 10);
   device.started = true;
   GLint dims[2] = {0, 0};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);

@@ -18,6 +18,7 @@ stages=(
   fuzz
   bench-smoke
   package-check
+  web-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then
