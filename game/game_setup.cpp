@@ -12,8 +12,10 @@ constexpr uint32_t kStaticInverted = kInverted | kLockX | kLockY | kLockRotation
 constexpr float kPlayerSize = 6.0f;
 constexpr int kPairCapacity = 64;
 
-constexpr Vec2 kWallOutline[] = {
-    {-144.0f, -144.0f}, {-144.0f, 144.0f}, {144.0f, 144.0f}, {144.0f, -144.0f}};
+constexpr Vec2 kWallOutline[] = {{-kWallHalfSide, -kWallHalfSide},
+                                 {-kWallHalfSide, kWallHalfSide},
+                                 {kWallHalfSide, kWallHalfSide},
+                                 {kWallHalfSide, -kWallHalfSide}};
 constexpr Vec2 kFenceOutline[] = {{-56.0f, -76.0f}, {-76.0f, -56.0f}, {-76.0f, 56.0f},
                                   {-56.0f, 76.0f},  {56.0f, 76.0f},   {76.0f, 56.0f},
                                   {76.0f, -56.0f},  {56.0f, -76.0f}};
@@ -26,8 +28,8 @@ void DiscardAllRocks(RockBase* base) {
 
 void CreateContainer(RockBase* base, const Vec2* outline, int count, uint32_t category) {
   CreateRock(base, {.flags = kStaticInverted,
-                    .x = 96.0f,
-                    .y = 96.0f,
+                    .x = kFieldCentre,
+                    .y = kFieldCentre,
                     .count = count,
                     .points = outline,
                     .category = category});
@@ -42,7 +44,7 @@ void CreatePlayer(GameVessel* vessel) {
     triangle[j] = Vec2{WorldCos(turn) * 1.5f, -WorldSin(turn) * 1.0f};
   }
   const float heading = (static_cast<float>(Next(&vessel->random, 256)) + 0.5f) * kPi / 128.0f;
-  const int index = CreateRock(vessel, {.x = 96.0f,
+  const int index = CreateRock(vessel, {.x = kFieldCentre,
                                         .y = 128.0f,
                                         .angle = heading,
                                         .scaleX = kPlayerSize,

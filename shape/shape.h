@@ -24,3 +24,8 @@ void UpdateWorldVertices(Rock* rock);
 
 // Edge records, bound radius and margin for the rock's body-space block.
 void ComputeEdges(Rock* rock, float margin);
+
+// The edge from p0 to p1 (prevLength left 0): its normal points to the left of the
+// direction of travel, into the rock for an outline wound counter-clockwise on the screen,
+// and the other way for an inverted rock, which is solid outside its outline.
+Edge EdgeBetween(Vec2 p0, Vec2 p1, bool inverted);
