@@ -26,10 +26,11 @@ fi
 cmake -S "$root" -B "$arm" -G Ninja "${headless[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" >/dev/null
 cmake --build "$arm" --parallel "$jobs" --target tolvarenk-sim tolvarenk-mathhash
-file -b "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'ARM aarch64.*statically linked' || {
+if ! readelf -h "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'Machine:.*AArch64' ||
+    readelf -l "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q INTERP; then
   echo "cross-check: the aarch64 runner is not a static aarch64 program" >&2
   exit 1
-}
+fi
 
 # The functions themselves, over 2^24 arguments of every exponent.
 hash=$host/tools/world_math/tolvarenk-mathhash
