@@ -3,8 +3,9 @@
 # a C++ compiler (no GoogleTest, SDL, GL or fontconfig), cross-builds it statically for
 # aarch64, and requires the same bits from the x86-64 build, the same build on glibc's plain
 # x86-64 paths (no FMA, no AVX2) and the aarch64 build under qemu-aarch64-static: a hash of
-# the world's sine, cosine and arc tangent, and the traces of the golden games, a full row
-# of sixteen vessels and a generated session of thousands of frames.
+# the world's sine, cosine and arc tangent (also in WebAssembly, under node), and the traces
+# of the golden games, a full row of sixteen vessels and a generated session of thousands of
+# frames.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${TOLV_JOBS:-$(nproc)}
@@ -37,12 +38,19 @@ hash=$host/tools/world_math/tolvarenk-mathhash
 x86=$("$hash")
 nofma=$(GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA "$hash")
 aarch64=$(qemu-aarch64-static "$arm/tools/world_math/tolvarenk-mathhash")
-if [ "$x86" != "$nofma" ] || [ "$x86" != "$aarch64" ]; then
-  printf 'cross-check: the world maths differ:\n  x86-64   %s\n  no FMA   %s\n  aarch64  %s\n' \
-    "$x86" "$nofma" "$aarch64" >&2
+# And in WebAssembly, built as the browser build builds (emscripten's clang and libc).
+wasm=$host/mathhash-wasm
+mkdir -p "$wasm"
+NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 em++ -std=c++20 -O2 -ffp-contract=off \
+  -include "$root/platform/web/std_compat.h" -I "$root" -sSINGLE_FILE=1 -o "$wasm/mathhash.js" \
+  "$root/tools/world_math/hash_main.cpp" "$root"/shape/world_math_*.cpp
+webassembly=$(node --no-experimental-fetch "$wasm/mathhash.js")
+if [ "$x86" != "$nofma" ] || [ "$x86" != "$aarch64" ] || [ "$x86" != "$webassembly" ]; then
+  printf 'cross-check: the world maths differ:\n  x86-64   %s\n  no FMA   %s\n  aarch64  %s\n  wasm32   %s\n' \
+    "$x86" "$nofma" "$aarch64" "$webassembly" >&2
   exit 1
 fi
-echo "cross-check: world maths on x86-64, x86-64 without FMA and AVX2, and aarch64: $x86"
+echo "cross-check: world maths on x86-64, x86-64 without FMA and AVX2, aarch64 and wasm32: $x86"
 
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
 armsim=$arm/apps/tolvarenk-sim/tolvarenk-sim
