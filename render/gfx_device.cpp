@@ -1,11 +1,10 @@
-#include <epoxy/gl.h>
-
 #include <cstdarg>
 #include <cstdio>
 
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
+#include "render/gl_api.h"
 #include "render/letterbox.h"
 #include "render/pixel_order.h"
 
@@ -79,8 +78,20 @@ bool CheckContext(const GfxDisplay& display) {
   if (display.drawableSize == nullptr || display.swap == nullptr)
     return Fail("no window to draw in");
   device.display = display;
+#if defined(TOLV_GL_LOADER)
+  const char* missing = nullptr;
+  if (!LoadGlFunctions(display.procAddress, &missing))
+    return Fail("the OpenGL driver lacks %s", missing);
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  const int version = major * 10 + minor;
+  if (version < 33)
+#else
   int version = epoxy_gl_version();
   if (version < 33 || !epoxy_is_desktop_gl())
+#endif
     return Fail("OpenGL 3.3 is needed, the context offers %d.%d", version / 10, version % 10);
   device.started = true;
   return true;

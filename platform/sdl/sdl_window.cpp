@@ -31,7 +31,7 @@ SDL_Window* SdlWindow() {
 }
 
 GfxDisplay SdlDisplay() {
-  return GfxDisplay{DrawableSize, Swap};
+  return GfxDisplay{DrawableSize, Swap, SDL_GL_GetProcAddress};
 }
 
 bool SdlFail(const char* what, const char* detail) {
