@@ -1,4 +1,5 @@
-#include "platform/sdl/banner_font.h"
+#include "platform/sdl/banner_picture.h"
+#include "platform/sdl/face_lookup.h"
 
 namespace {
 
@@ -6,9 +7,17 @@ constexpr int kPathCapacity = 4096;
 
 }  // namespace
 
-bool MakeBanner(FaceLookup lookup, BannerImage* image) {
-  *image = BannerImage{};
+Banner MakeBannerPicture(FaceLookup lookup) {
+  Banner banner{};
   char path[kPathCapacity];
-  if (!lookup("sans", path, sizeof path)) return false;
-  return RenderBannerImage(path, image);
+  if (!(lookup != nullptr ? lookup : FindFaceWithFontconfig)("sans", path, sizeof path))
+    return banner;
+  banner.made = RenderBannerImage(path, &banner.rendered);
+  banner.image = GfxImage{banner.rendered.pixels, banner.rendered.width, banner.rendered.height, 0};
+  return banner;
+}
+
+void FreeBanner(Banner* banner) {
+  FreeBannerImage(&banner->rendered);
+  *banner = Banner{};
 }

@@ -1,8 +1,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/sdl/banner_font.h"
-#include "platform/sdl/face_lookup.h"
+#include "platform/sdl/banner_picture.h"
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/sdl_window.h"
@@ -10,34 +9,12 @@
 
 namespace {
 
-constexpr int kPathCapacity = 4096;
-
 const char* fontTexturePath = nullptr;
 FaceLookup faceLookup = nullptr;
 
-// "font.tga" beside the program file; the working directory is left alone.
 SDL_Surface* LoadFont() {
   if (fontTexturePath != nullptr) return LoadFontImage(fontTexturePath);
-  char* folder = SDL_GetBasePath();
-  if (folder == nullptr) return nullptr;
-  char path[kPathCapacity];
-  int written = std::snprintf(path, sizeof path, "%sfont.tga", folder);
-  SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) return nullptr;
-  return LoadFontImage(path);
-}
-
-// The surface's pixels for the drawing, locked until Release.
-GfxImage Lock(SDL_Surface* surface) {
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  return GfxImage{static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
-                  surface->pitch / 4};
-}
-
-void Release(SDL_Surface* surface) {
-  if (surface == nullptr) return;
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
+  return LoadImageBesideProgram("font.tga");
 }
 
 }  // namespace
@@ -53,17 +30,14 @@ void PlatformUseFaceLookup(FaceLookup lookup) {
 bool PlatformStartDrawing() {
   if (SdlWindow() == nullptr) return SdlFail("cannot start the graphics", "no window to draw in");
   SDL_Surface* font = LoadFont();
-  BannerImage banner;
-  const bool hasBanner =
-      MakeBanner(faceLookup != nullptr ? faceLookup : FindFaceWithFontconfig, &banner);
+  Banner banner = MakeBannerPicture(faceLookup);
   GfxImage fontImage{};
-  if (font != nullptr) fontImage = Lock(font);
-  const GfxImage bannerImage{banner.pixels, banner.width, banner.height, 0};
+  if (font != nullptr) fontImage = LockImage(font);
   const GfxDef def{SdlDisplay(), font != nullptr ? &fontImage : nullptr,
-                   hasBanner ? &bannerImage : nullptr};
+                   banner.made ? &banner.image : nullptr};
   const bool started = GfxInit(def);
-  FreeBannerImage(&banner);
-  Release(font);
+  FreeBanner(&banner);
+  ReleaseImage(font);
   if (!started) return SdlFail("cannot start the graphics", GfxFailure());
   return true;
 }
