@@ -17,6 +17,7 @@ stages=(
   soak
   fuzz
   bench-smoke
+  windows-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then

@@ -16,6 +16,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/x_screen.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -23,20 +24,6 @@ fail() {
     [ -f "$log" ] && { echo "--- $log" >&2; grep -v " size :" "$log" | tail -20 >&2; }
   done
   exit 1
-}
-
-# Starts an X server on a free display; extra arguments go to Xvfb.
-start_x() {
-  local fd_file="$work/display.$#"
-  Xvfb -displayfd 3 -screen 0 1700x1000x24 -nolisten tcp "$@" 3>"$fd_file" \
-    >"$work/xvfb.$#.out" 2>&1 &
-  xvfb_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
 }
 
 # Starts the installed game with its log in $work/NAME.log; sets window, left, top.
@@ -73,37 +60,6 @@ quit_game() {
   wait_game "$1"
   [ "$code" -eq 0 ] || fail "$1: exit code $code after Escape"
 }
-
-# Screenshot of the whole screen, cut to the window: $work/NAME.png.
-shot() {
-  import -window root "$work/$1.root.png"
-  convert "$work/$1.root.png" -crop "${2:-1024}x${3:-768}+$left+$top" +repage "$work/$1.png"
-}
-
-# "r,g,b" of one pixel of a screenshot.
-rgb() {
-  convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
-
-# Fraction (0..1) of bright pixels in a rectangle: W H X Y.
-lit() {
-  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 50% \
-    -format '%[fx:mean]' info:
-}
-
-# Mean brightness (0..255) of a rectangle: W H X Y.
-brightness() {
-  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -colorspace gray -format '%[fx:int(255*mean)]' info:
-}
-
-# Number of pixels that differ between two screenshots.
-changed() {
-  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true
-}
-
-is_green_panel() { [ "$(rgb "$1" "$2" "$3")" = "0,47,0" ]; }
-is_black() { [ "$(rgb "$1" "$2" "$3")" = "0,0,0" ]; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # -- the installed layout
 prefix="$work/prefix"
