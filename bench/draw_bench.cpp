@@ -129,8 +129,7 @@ void BM_DrawVessels(benchmark::State& state) {
   auto drawVessels = [&] {
     for (int32_t i = 0; i < shell.vesselCount; i++) {
       DrawVessel(&shell.vessels[i], static_cast<int32_t>(shell.panelX[i]),
-                 static_cast<int32_t>(kScreenMiddleY - shell.panelWidth / 2.0f),
-                 static_cast<int32_t>(shell.panelWidth));
+                 PanelTopAt(shell.panelWidth), static_cast<int32_t>(shell.panelWidth));
     }
     glFinish();
   };

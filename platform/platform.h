@@ -35,7 +35,9 @@ void PlatformShowFailure(const char* title, const char* text);
 void PlatformShowWindow();
 
 // Runs frame once every 16 ms, reading the window's events into input in between, until
-// input->quit. The backend decides how it waits (a sleep, or the browser's own loop).
+// input->quit. The backend decides how it waits (a sleep, or the browser's own loop). The
+// browser's returns at once and runs the frames from the page's loop; when an event asks
+// to quit between frames, it calls frame once more, for the program to end its session.
 void PlatformRunFrames(InputState* input, void (*frame)());
 
 // Each undoes its start; safe after a failed or partial start, and twice.

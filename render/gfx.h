@@ -2,14 +2,16 @@
 
 #include <cstdint>
 
+#include "session/screen_area.h"
+
 // The graphics layer: a 1,024 x 768 back buffer, three 512 x 512 render targets, a bitmap
 // font and a banner, drawn with pre-transformed 2-D primitives. Coordinates are pixels of
 // the current render target, x right, y down, origin top left; colours are 0xAARRGGBB.
 // Every primitive is texel x vertex colour (no texture = opaque white), blended over the
 // target with the current blend factors.
 
-constexpr int32_t kBackBufferWidth = 1024;
-constexpr int32_t kBackBufferHeight = 768;
+constexpr int32_t kBackBufferWidth = kScreenWidth;
+constexpr int32_t kBackBufferHeight = kScreenHeight;
 constexpr int32_t kTargetTextureSize = 512;
 constexpr int32_t kGlyphSize = 16;
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "render/gfx.h"
@@ -34,6 +36,7 @@ struct Device {
   bool inRegion;
   GfxBlend source;
   GfxBlend destination;
+  int32_t largestDrawable[2];  // the driver's largest viewport, width and height
 };
 
 Device device;
@@ -82,18 +85,16 @@ bool CheckContext(const GfxDisplay& display) {
   const char* missing = nullptr;
   if (!LoadGlFunctions(display.procAddress, &missing))
     return Fail("the OpenGL driver lacks %s", missing);
-  GLint major = 0;
-  GLint minor = 0;
-  glGetIntegerv(GL_MAJOR_VERSION, &major);
-  glGetIntegerv(GL_MINOR_VERSION, &minor);
-  const int version = major * 10 + minor;
-  if (version < 33)
-#else
-  int version = epoxy_gl_version();
-  if (version < 33 || !epoxy_is_desktop_gl())
 #endif
-    return Fail("OpenGL 3.3 is needed, the context offers %d.%d", version / 10, version % 10);
+  const int version = GlContextVersion();
+  if (version < kGlVersionNeeded)
+    return Fail("%s %d.%d is needed, the context offers %d.%d", kGlName, kGlVersionNeeded / 10,
+                kGlVersionNeeded % 10, version / 10, version % 10);
   device.started = true;
+  GLint dims[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  device.largestDrawable[0] = dims[0] > 0 ? dims[0] : INT32_MAX;
+  device.largestDrawable[1] = dims[1] > 0 ? dims[1] : INT32_MAX;
   return true;
 }
 
@@ -167,6 +168,10 @@ void Present() {
   int32_t width = 0;
   int32_t height = 0;
   device.display.drawableSize(&width, &height);
+  // A drawable beyond the driver's largest viewport (the window system may still hand one
+  // over) is drawn as if it were that large rather than through arithmetic it cannot take.
+  width = std::min(width, device.largestDrawable[0]);
+  height = std::min(height, device.largestDrawable[1]);
   Letterbox box = FitLetterbox(width, height);
   LeaveRegion();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

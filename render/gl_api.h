@@ -13,9 +13,17 @@
 #include <epoxy/gl.h>
 #endif
 
-// The first lines of every shader for this GL.
+// The first lines of every shader for this GL, and the GL the layer needs.
 #if defined(TOLV_GLES)
 constexpr const char kShaderVersionLines[] = "#version 300 es\nprecision highp float;\n";
+constexpr const char kGlName[] = "OpenGL ES";
+constexpr int kGlVersionNeeded = 30;
 #else
 constexpr const char kShaderVersionLines[] = "#version 330 core\n";
+constexpr const char kGlName[] = "OpenGL";
+constexpr int kGlVersionNeeded = 33;
 #endif
+
+// The current context's version as major x 10 + minor; 0 when it is not of the GL above
+// (an OpenGL ES context where desktop OpenGL is drawn with, say).
+int GlContextVersion();

@@ -61,7 +61,7 @@ Vec2 ToCanvas(Vec2 world, float scale) {
 // its end.
 template <typename Visit>
 void ForEachSegment(const GameVessel* vessel, int32_t size, Visit visit) {
-  const float scale = static_cast<float>(size) / 192.0f;
+  const float scale = static_cast<float>(size) / static_cast<float>(kFieldSize);
   for (int32_t i = 1; i < kMaxRocks; ++i) {  // rock 0, the wall, is never drawn
     const Rock& rock = vessel->rock[i];
     if (rock.state == kStateFree || rock.areaStart < 0 || rock.vertexWStart < 0) continue;

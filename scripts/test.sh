@@ -17,6 +17,8 @@ stages=(
   soak
   fuzz
   bench-smoke
+  package-check
+  web-check
   windows-check
 )
 for stage in "${stages[@]}"; do

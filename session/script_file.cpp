@@ -51,15 +51,17 @@ bool ReadWholeFile(const char* program, const char* path, ScriptFile* file, FILE
 bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FILE* err) {
   if (path == nullptr) return true;
   if (!ReadWholeFile(program, path, file, err)) return false;
+  char error[512];
+  if (ParseScriptText(path, file, error, sizeof error)) return true;
+  std::fprintf(err, "%s: %s\n", program, error);
+  return false;
+}
+
+bool ParseScriptText(const char* name, ScriptFile* file, char* error, size_t errorSize) {
   // Every event takes a line of its own.
   size_t lines = 1;
   for (size_t i = 0; i < file->size; ++i) lines += file->text[i] == '\n';
   file->events = std::make_unique<ScriptEvent[]>(lines);
   file->script = Script{file->events.get(), lines, 0};
-  char error[512];
-  if (ParseScript(file->text.get(), file->size, path, &file->script, error, sizeof error)) {
-    return true;
-  }
-  std::fprintf(err, "%s: %s\n", program, error);
-  return false;
+  return ParseScript(file->text.get(), file->size, name, &file->script, error, errorSize);
 }

@@ -21,3 +21,7 @@ struct ScriptFile {
 // on err (starting with the program's name), when the file cannot be read, is too large or
 // does not parse.
 bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FILE* err);
+
+// Parses the text the file already holds (text, size), named name in messages. False, with
+// one line in error, when it does not parse.
+bool ParseScriptText(const char* name, ScriptFile* file, char* error, size_t errorSize);

@@ -39,6 +39,10 @@ void ClearRockBase(RockBase* base, int32_t pairCapacity) {
   if (pairCapacity != 0) {
     base->pair = AllocatePairs(pairCapacity);
   }
+  EmptyPairList(base);
+}
+
+void EmptyPairList(RockBase* base) {
   base->nPair = 0;
   base->nPairLost = 0;
   base->findA = -1;

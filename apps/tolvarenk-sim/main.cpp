@@ -8,6 +8,7 @@
 #include "session/run_options.h"
 #include "session/script.h"
 #include "session/script_file.h"
+#include "session/start_up.h"
 #include "shape/debug_log.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     SetDebugSink(DiscardDebugText, nullptr);
   }
 
+  StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
   SetDebugSink(nullptr, nullptr);
   if (log.file != nullptr && !CloseLogFile(&log, stderr) && exitCode == 0) {

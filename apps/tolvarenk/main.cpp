@@ -5,32 +5,17 @@
 #include <cstdio>
 #include <ctime>
 
-#include "game/vessel.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
 #include "session/frame.h"
+#include "session/start_up.h"
 #include "session/vessel_slots.h"
-#include "shape/debug_log.h"
 
 namespace {
 
 ShellState shell;
 InputState input;
 HistoryStrip history;
-
-void WriteSizeLines() {
-  const int vesselBytes = static_cast<int>(sizeof(Vessel));
-  const int grainBytes = static_cast<int>(sizeof(Grain));
-  const int cellBytes = static_cast<int>(sizeof(int16_t));
-  const int rockBytes = static_cast<int>(sizeof(Rock));
-  const int wireBytes = static_cast<int>(sizeof(Wire));
-  DebugPrint("vessel size : %d(%fKbytes)\n", vesselBytes, vesselBytes / 1024.0);
-  DebugPrint("spuVessel size : %d(%fKbytes)\n", vesselBytes, vesselBytes / 1024.0);
-  DebugPrint("grain size : %d * %d = %d\n", grainBytes, 1, grainBytes);
-  DebugPrint("graintable size : %d * %d = %d\n", cellBytes, kGrainCells, cellBytes * kGrainCells);
-  DebugPrint("rock size : %d * %d = %d\n", rockBytes, kMaxRocks, rockBytes * kMaxRocks);
-  DebugPrint("wire size : %d * %d = %d\n", wireBytes, 8, wireBytes * 8);
-}
 
 // A start-up failure is told, on standard error and in a message box where one can be
 // shown, instead of ending silently.
@@ -65,8 +50,7 @@ int Play() {
 }  // namespace
 
 int main() {
-  ConstructVesselSlots();
-  WriteSizeLines();
+  StartUpVesselSlots();
   int code = Play();
   DestroyVesselSlots();
   return code;

@@ -9,7 +9,7 @@
 // "sans" or "monospace"). Writes a zero-terminated path; false when there is none.
 using FaceLookup = bool (*)(const char* pattern, char* path, size_t pathSize);
 
-// nullptr restores the default: "font.tga" in the folder of the program file.
+// nullptr restores the default: "font.tga" from its places (font_places.h).
 void PlatformUseFontTexturePath(const char* path);
 
 // nullptr restores the default: fontconfig.

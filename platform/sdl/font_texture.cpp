@@ -6,63 +6,93 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/sdl/font_file.h"
 #include "render/tga_image.h"
 
 namespace {
 
 // The largest file a TGA within the side limit can be, with its id and a footer.
-constexpr Sint64 kMaxFontFileBytes =
-    Sint64{kTgaMaxSide} * kTgaMaxSide * 4 + kTgaHeaderSize + 255 + 4096;
+constexpr size_t kMaxFontFileBytes =
+    size_t{kTgaMaxSide} * kTgaMaxSide * 4 + kTgaHeaderSize + 255 + 4096;
 
-// The whole file in a buffer of its own, or nullptr. size receives its length.
-uint8_t* ReadSmallFile(const char* path, size_t* size) {
-  SDL_RWops* file = SDL_RWFromFile(path, "rb");
-  if (file == nullptr) return nullptr;
-  Sint64 length = SDL_RWsize(file);
-  uint8_t* bytes = nullptr;
-  if (length > 0 && length <= kMaxFontFileBytes) {
-    bytes = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(length)));
-    if (bytes != nullptr &&
-        SDL_RWread(file, bytes, 1, static_cast<size_t>(length)) != static_cast<size_t>(length)) {
-      std::free(bytes);
-      bytes = nullptr;
-    }
+bool CheckTga(const uint8_t* bytes, size_t size, FontFault* fault) {
+  TgaHeader header{};
+  switch (CheckUncompressedTga(bytes, size, &header)) {
+    case TgaFault::None:
+      return true;
+    case TgaFault::Truncated:
+      SetFontFault(fault, "truncated (%llu bytes, less than its image needs)",
+                   static_cast<unsigned long long>(size));
+      return false;
+    case TgaFault::NotUncompressed:
+      SetFontFault(fault, "not an uncompressed TGA image");
+      return false;
+    case TgaFault::NoPixels:
+      SetFontFault(fault, "an image with no pixels (%u x %u)", header.width, header.height);
+      return false;
+    case TgaFault::TooLarge:
+      SetFontFault(fault, "too large an image (%u x %u, at most %d x %d)", header.width,
+                   header.height, kTgaMaxSide, kTgaMaxSide);
+      return false;
   }
-  SDL_RWclose(file);
-  *size = static_cast<size_t>(length);
-  return bytes;
+  return false;
 }
 
-SDL_Surface* DecodeTga(const uint8_t* bytes, size_t size) {
-  if (!IsCompleteUncompressedTga(bytes, size)) return nullptr;
+SDL_Surface* DecodeFont(const uint8_t* bytes, size_t size, FontFault* fault) {
+  if (!CheckTga(bytes, size, fault)) return nullptr;
   SDL_RWops* memory = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-  if (memory == nullptr) return nullptr;
-  SDL_Surface* decoded = IMG_LoadTyped_RW(memory, 1, "TGA");
-  if (decoded == nullptr) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* decoded = memory != nullptr ? IMG_LoadTyped_RW(memory, 1, "TGA") : nullptr;
+  SDL_Surface* argb =
+      decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   SDL_FreeSurface(decoded);
+  if (argb == nullptr) SetFontFault(fault, "cannot be decoded (%s)", SDL_GetError());
   return argb;
+}
+
+// A font whose every texel has alpha 0 draws nothing at all.
+bool HasVisiblePixel(SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  bool visible = false;
+  for (int y = 0; y < surface->h && !visible; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w && !visible; ++x) visible = (row[x] >> 24) != 0;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return visible;
 }
 
 }  // namespace
 
-SDL_Surface* LoadFontImage(const char* path) {
+SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
+  fault->reason[0] = '\0';
   size_t size = 0;
-  uint8_t* bytes = ReadSmallFile(path, &size);
+  uint8_t* bytes = ReadFontFile(path, kMaxFontFileBytes, &size, fault);
   if (bytes == nullptr) return nullptr;
-  SDL_Surface* surface = DecodeTga(bytes, size);
+  SDL_Surface* surface = DecodeFont(bytes, size, fault);
   std::free(bytes);
+  if (surface != nullptr && !HasVisiblePixel(surface)) {
+    SetFontFault(fault, "transparent in every pixel, so no text would show");
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
   return surface;
 }
 
-SDL_Surface* LoadImageBesideProgram(const char* name) {
+SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault) {
   char* folder = SDL_GetBasePath();
-  if (folder == nullptr) return nullptr;
+  if (folder == nullptr) {
+    SetFontFault(fault, "the program's folder is unknown");
+    return nullptr;
+  }
   char path[4096];
   int written = std::snprintf(path, sizeof path, "%s%s", folder, name);
   SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) return nullptr;
-  return LoadFontImage(path);
+  if (written <= 0 || written >= static_cast<int>(sizeof path)) {
+    SetFontFault(fault, "the program's folder has too long a name");
+    return nullptr;
+  }
+  return LoadFontImage(path, fault);
 }
 
 GfxImage LockImage(SDL_Surface* surface) {

@@ -2,19 +2,50 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/banner_picture.h"
+#include "platform/sdl/font_places.h"
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/gfx.h"
+#include "session/utf8_files.h"
 
 namespace {
 
 const char* fontTexturePath = nullptr;
 FaceLookup faceLookup = nullptr;
 
+// A font that cannot be used still lets the game run, with square glyphs; the player is
+// told which file and why in one line.
+SDL_Surface* LoadFontFrom(const char* path) {
+  FontFault fault;
+  SDL_Surface* font = LoadFontImage(path, &fault);
+  if (font == nullptr) {
+    std::fprintf(stderr, "tolvarenk: font %s: %s; glyphs are drawn as squares\n", path,
+                 fault.reason);
+  }
+  return font;
+}
+
+// "font.tga" from the first of its places that has a file of that name: beside the program
+// file (the build tree), then the installed data folder. The working directory is left alone.
 SDL_Surface* LoadFont() {
-  if (fontTexturePath != nullptr) return LoadFontImage(fontTexturePath);
-  return LoadImageBesideProgram("font.tga");
+  if (fontTexturePath != nullptr) return LoadFontFrom(fontTexturePath);
+  char* folder = SDL_GetBasePath();
+  if (folder == nullptr) {
+    std::fprintf(stderr, "tolvarenk: font.tga: the program's folder is unknown; glyphs are "
+                         "drawn as squares\n");
+    return nullptr;
+  }
+  const FontPlaces places = ListFontPlaces(folder);
+  SDL_free(folder);
+  for (int i = 0; i < places.count; ++i) {
+    if (Utf8PathExists(places.path[i])) return LoadFontFrom(places.path[i]);
+  }
+  char looked[kFontPlaceCount * kFontPlaceCapacity];
+  DescribeFontPlaces(places, looked, sizeof looked);
+  std::fprintf(stderr, "tolvarenk: font.tga: missing (looked in %s); glyphs are drawn as squares\n",
+               looked);
+  return nullptr;
 }
 
 }  // namespace

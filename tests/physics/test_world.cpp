@@ -22,9 +22,15 @@ TestWorld::~TestWorld() {
 Rock& TestWorld::Add(float x, float y, std::initializer_list<Vec2> outline, uint32_t flags,
                      float mass, float inertia, float margin, float angle) {
   const std::vector<Vec2> points(outline);
-  const int index =
-      AddRock(base_.get(), kStateInPlay, flags, mass, inertia, x, y, angle, 1.0f, 1.0f,
-              static_cast<int>(points.size()), points.data(), margin, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base_.get(), {.flags = flags,
+                                          .mass = mass,
+                                          .inertia = inertia,
+                                          .x = x,
+                                          .y = y,
+                                          .angle = angle,
+                                          .count = static_cast<int>(points.size()),
+                                          .points = points.data(),
+                                          .margin = margin});
   EXPECT_GE(index, 0);
   return base_->rock[index < 0 ? 0 : index];
 }

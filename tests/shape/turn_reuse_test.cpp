@@ -71,8 +71,11 @@ TEST_F(TurnReuse, SameSlotOfTwoVesselsKeepsEachTurn) {
   }
   ClearRockBase(other.get(), 0);
   ASSERT_EQ(Add(kSquare), 0);
-  ASSERT_EQ(AddRock(other.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f,
-                    static_cast<int>(kSquare.size()), kSquare.data(), 0.0f, kPlaceAnywhere, 0, 0),
+  ASSERT_EQ(AddRock(other.get(), {.mass = 1.0f,
+                                  .inertia = 1.0f,
+                                  .count = static_cast<int>(kSquare.size()),
+                                  .points = kSquare.data(),
+                                  .margin = 0.0f}),
             0);
   Rock& here = RockAt(0);
   Rock& there = other->rock[0];

@@ -24,7 +24,3 @@ void GenerateScript(const ScriptGenOptions& options, GenEventSink sink, void* co
 
 // The runner's text form of one event, with its line end; returns the characters written.
 int FormatEvent(const ScriptEvent& event, char* text, int textSize);
-
-// The panels of a row of count vessels at rest: left edge of panel i and the common width.
-float PanelLeft(int32_t count, int32_t i);
-float PanelWidth(int32_t count);
