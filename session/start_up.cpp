@@ -19,7 +19,7 @@ void WriteSizeLines() {
   DebugPrint("grain size : %d * %d = %d\n", grainBytes, 1, grainBytes);
   DebugPrint("graintable size : %d * %d = %d\n", cellBytes, kGrainCells, cellBytes * kGrainCells);
   DebugPrint("rock size : %d * %d = %d\n", rockBytes, kMaxRocks, rockBytes * kMaxRocks);
-  DebugPrint("wire size : %d * %d = %d\n", wireBytes, 8, wireBytes * 8);
+  DebugPrint("wire size : %d * %d = %d\n", wireBytes, kWires, wireBytes * kWires);
 }
 
 }  // namespace

@@ -49,3 +49,21 @@ void EmptyPairList(RockBase* base) {
   base->findB = -1;
   base->findNext = base->pair;
 }
+
+void ConstructRockBase(RockBase* base) {
+  for (Rock& rock : base->rock) {
+    ClearRockSlot(&rock);
+  }
+  for (Wire& wire : base->wire) {
+    wire.length = -1.0f;
+  }
+  for (RockTag& tag : base->tag) {
+    tag = RockTag{};
+  }
+  base->nPairMax = 0;
+  ClearRockBase(base, 0);
+  for (int i = 0; i < kMaxRocks; ++i) {
+    base->rock[i].tag = &base->tag[i];
+    base->tag[i].rock = &base->rock[i];
+  }
+}

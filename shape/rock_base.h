@@ -11,6 +11,7 @@ struct Wire {
 };
 
 constexpr int32_t kNoVertex = -1;
+constexpr int kWires = 8;  // in every RockBase
 
 // One recorded contact of the current frame.
 struct Pair {
@@ -46,7 +47,7 @@ constexpr int32_t PairPartner(const Pair& pair, int32_t index) {
 // Rocks, their outline pools and the frame's contact list.
 struct RockBase {
   Rock rock[kMaxRocks];
-  Wire wire[8];
+  Wire wire[kWires];
   RockTag tag[kMaxRocks];
   int8_t areaVertex[kPoolSize];
   int32_t nAreaVertex;
@@ -67,6 +68,10 @@ struct RockBase {
 
 // Marks a rock slot free.
 void ClearRockSlot(Rock* rock);
+
+// A RockBase as construction leaves it: every slot free and linked with its tag, the wires
+// off, the pools and the contact list empty, no pair buffer. The memory may hold anything.
+void ConstructRockBase(RockBase* base);
 
 // Empties the pools, resets gravity and the contact list, and replaces the pair buffer
 // with one of the given capacity (0: none). Callers remove every rock first.

@@ -6,11 +6,7 @@
 
 TestWorld::TestWorld() : base_(std::make_unique<RockBase>()) {
   SetDebugSink(DiscardDebugText, nullptr);
-  for (int i = 0; i < kMaxRocks; ++i) {
-    ClearRockSlot(&base_->rock[i]);
-    base_->rock[i].tag = &base_->tag[i];
-    base_->tag[i].rock = &base_->rock[i];
-  }
+  ConstructRockBase(base_.get());
   ClearRockBase(base_.get(), 64);
   base_->gravity = Vec2{0.0f, 0.0f};
 }

@@ -15,12 +15,7 @@ class ShapeTest : public testing::Test {
  protected:
   void SetUp() override {
     base = std::make_unique<RockBase>();
-    for (int i = 0; i < kMaxRocks; ++i) {
-      ClearRockSlot(&base->rock[i]);
-      base->rock[i].tag = &base->tag[i];
-      base->tag[i].rock = &base->rock[i];
-    }
-    ClearRockBase(base.get(), 0);
+    ConstructRockBase(base.get());
     SetDebugSink(&ShapeTest::Capture, &log);
   }
 

@@ -64,12 +64,7 @@ TEST_F(TurnReuse, StaleTurnAtAnUnchangedAngleIsWorkedOutAgain) {
 // The same slot of two vessels at different angles, stepped in turn.
 TEST_F(TurnReuse, SameSlotOfTwoVesselsKeepsEachTurn) {
   auto other = std::make_unique<RockBase>();
-  for (int i = 0; i < kMaxRocks; ++i) {
-    ClearRockSlot(&other->rock[i]);
-    other->rock[i].tag = &other->tag[i];
-    other->tag[i].rock = &other->rock[i];
-  }
-  ClearRockBase(other.get(), 0);
+  ConstructRockBase(other.get());
   ASSERT_EQ(Add(kSquare), 0);
   ASSERT_EQ(AddRock(other.get(), {.mass = 1.0f,
                                   .inertia = 1.0f,
