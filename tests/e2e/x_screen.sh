@@ -1,20 +1,5 @@
-# Sourced: a real X server (Xvfb) and what its screenshots show. Uses the caller's $work
-# (a scratch folder), its xvfb_pids array and fail function, and $left/$top, the window's
-# corner on the screen.
-
-# Starts an X server on a free display; extra arguments go to Xvfb.
-start_x() {
-  local fd_file="$work/display.$#"
-  Xvfb -displayfd 3 -screen 0 1700x1000x24 -nolisten tcp "$@" 3>"$fd_file" \
-    >"$work/xvfb.$#.out" 2>&1 &
-  xvfb_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
-}
+# Sourced by the tests that play the game in a real X server: what its screenshots show.
+# Needs $work (the test's scratch folder) and $left/$top, the picture's corner on the screen.
 
 # Screenshot of the whole screen, cut to the window: $work/NAME.png.
 shot() {

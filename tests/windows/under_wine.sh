@@ -15,6 +15,7 @@ work=$(mktemp -d)
 xvfb_pids=()
 game_pid=
 . "$here/wine_session.sh"
+. "$root/tests/e2e/x_server.sh"
 . "$root/tests/e2e/x_screen.sh"
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -72,7 +73,7 @@ runner_answers() {
 }
 
 # The X server first: wine's desktop process, started with the prefix, keeps its display.
-start_x
+start_x 1280x1024
 start_wine
 
 usage=$("$sim" --help)
@@ -112,7 +113,8 @@ start_game() {
 title_screen() {
   shot title &&
     is_green_panel title 270 140 && is_black title 20 150 && is_black title 1000 150 &&
-    above "$(lit title 144 16 440 352)" 0.10 && above "$(lit title 144 16 440 680)" 0.05
+    above "$(lit title 144 16 440 352)" 0.10 && above 0.6 "$(lit title 144 16 440 352)" &&
+    above "$(lit title 144 16 440 680)" 0.05
 }
 
 click_splits() {
@@ -141,7 +143,7 @@ escape_ends_with_0() {
 
 check "game opens its window" start_game
 [ -n "${window:-}" ] || fail "no window to check the game in"
-check "title screen: one green panel, the title, the score line" title_screen
+check "title screen: one green panel, the title in the font, the score line" title_screen
 check "a click splits the vessel" click_splits
 check "the pause shows the banner" pause_shows_banner
 check "Escape ends the game with exit code 0" escape_ends_with_0
