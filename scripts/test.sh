@@ -19,6 +19,7 @@ stages=(
   bench-smoke
   package-check
   web-check
+  cross-check
   windows-check
 )
 for stage in "${stages[@]}"; do
