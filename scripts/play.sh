@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-play
 "$root/scripts/install-deps.sh" play
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF -DTOLV_PICTURES=OFF >/dev/null
+  -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target tolvarenk
 [ "${1:-}" = --build-only ] && exit 0
 exec "$build/apps/tolvarenk/tolvarenk"
