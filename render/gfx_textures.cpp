@@ -42,11 +42,31 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   return name != 0 && glGetError() == GL_NO_ERROR;
 }
 
+void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture->name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_BGRA,
+                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+}
+
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {
   if (!CreateImageTexture(texture, width, height, nullptr, 0)) return false;
   glGenFramebuffers(1, &surface->framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+  return AttachAndClear(surface, width, height, 0x00000000);
+}
+
+bool CreateTargetTexturePair(GfxTexture* first, GfxTexture* second, GfxSurface* surface,
+                             int32_t width, int32_t height) {
+  if (!CreateImageTexture(first, width, height, nullptr, 0)) return false;
+  if (!CreateImageTexture(second, width, height, nullptr, 0)) return false;
+  glGenFramebuffers(1, &surface->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, first->name, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, second->name, 0);
+  const GLenum outputs[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  glDrawBuffers(2, outputs);
   return AttachAndClear(surface, width, height, 0x00000000);
 }
 

@@ -10,6 +10,7 @@
 #include "render/font_sources.h"
 #include "render/gfx.h"
 #include "render/screen.h"
+#include "render/vessel_glow.h"
 #include "render/vessel_regions.h"
 #include "shape/debug_log.h"
 #include "session/frame.h"
@@ -124,6 +125,14 @@ class SameScreen : public GfxFixture {
 #endif
     GfxFixture::SetUp();
     StartHistory(&strip_);
+    // The canvas is shared the same way whichever way the glow is drawn; line by line,
+    // the picture must not change by a single pixel.
+    SetGlowDrawing(GlowDrawing::LineByLine);
+  }
+
+  void TearDown() override {
+    SetGlowDrawing(GlowDrawing::FromCentreLines);
+    GfxFixture::TearDown();
   }
 
   // Draws the frame's screen one vessel at a time and then sharing the canvas, and counts
