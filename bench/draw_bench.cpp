@@ -119,6 +119,7 @@ void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
     SetGlowDrawing(drawing);
     return SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
   };
+  const GlowDrawing before = CurrentGlowDrawing();
   frameDrawn(GlowDrawing::LineByLine);  // the first frames compile the rasterizer's shaders
   frameDrawn(GlowDrawing::FromCentreLines);
   double fast = 0.0;
@@ -132,7 +133,7 @@ void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
     state.SetIterationTime(frame);
     fast += frame;
   }
-  SetGlowDrawing(GlowDrawing::FromCentreLines);
+  SetGlowDrawing(before);
   const double frames = static_cast<double>(state.iterations());
   state.counters["line_by_line_us"] = reference / frames * 1e6;
   state.counters["to_line_by_line"] = fast / reference;

@@ -71,6 +71,7 @@ struct Cover {
 // Two more orders of the slots, to find rocks between the highest and the lowest.
 const int kScramble = 85;    // slot XOR 85
 const int kMultiple = 37;    // slot * 37 modulo 128, undone by * 45
+const int kMostSearched = 6;
 
 int Odd(int rock) {
   return rock & 1;
@@ -86,6 +87,9 @@ int Share(int rock) {
 ivec3 Split(int count, int odd, int shares, int high, ivec3 rocks, int others) {
   int yFirst = others >= 2 ? 1 : 0;
   int zFirst = others >= 3 ? 1 : 0;
+  // Larger piles are taken one line to each rock: searching them would cost more than
+  // they are worth.
+  if (count > kMostSearched) return ivec3(1, yFirst, zFirst);
   for (int x = 1; x < count; ++x) {
     for (int y = yFirst; y < count - x; ++y) {
       if (others < 2 && y > 0) break;

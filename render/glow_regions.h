@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "render/vessel_renderer.h"
 #include "session/shell_state.h"
 
 // Where each of a row of vessels draws its centre lines in the outline map: small panels,
@@ -19,6 +18,14 @@
 constexpr int32_t kGlowReach = 2;
 constexpr int32_t kLineByLine = -1;
 
+// The lowest and highest x and y of the points a vessel draws, at panel scale.
+struct DrawnExtent {
+  float lowX;
+  float lowY;
+  float highX;
+  float highY;
+};
+
 struct GlowRegion {
   int32_t pass;  // kLineByLine, or 0 ..
   int32_t x;     // the cell's top-left corner in the map
@@ -30,6 +37,7 @@ struct GlowPlan {
   GlowRegion region[kMaxVessels];
 };
 
-// Cells in slot order, as many to a pass as fit; a vessel too large for a cell, or
-// reaching too far for the map, is drawn line by line.
-GlowPlan PlanGlowRegions(const OutlineExtent* extents, int32_t count, int32_t size);
+// Cells in slot order, each vessel in the next cell it fits in, a pass more when none of
+// the pass is left; a vessel too large for a cell even at the map's corner, or reaching
+// too far for the map, is drawn line by line. An extent that is not a number fits nowhere.
+GlowPlan PlanGlowRegions(const DrawnExtent* extents, int32_t count, int32_t size);

@@ -1,5 +1,7 @@
 #include "render/vessel_glow.h"
 
+#include <cmath>
+
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
@@ -27,7 +29,9 @@ struct Box {
 };
 
 struct GlowState {
-  GlowDrawing drawing = GlowDrawing::FromCentreLines;
+  // Line by line unless asked: on the software rasterizer the glow from centre lines costs
+  // more than it saves (see PERFORMANCE.md).
+  GlowDrawing drawing = GlowDrawing::LineByLine;
   GfxTexture map;
   GfxTexture share;  // drawn with the map: each line's rock slot in other orders, summed
   GfxSurface mapSurface;
@@ -64,6 +68,27 @@ bool Reaches(const OutlineSegment& s, float side) {
 
 bool CutAtTopOrLeft(const OutlineSegment& s) {
   return s.a.x < kCutBelow || s.b.x < kCutBelow || s.a.y < kCutBelow || s.b.y < kCutBelow;
+}
+
+// The lowest and highest x and y of the segments that reach the panel: those beyond it are
+// never drawn, so they need no exact place in the map. A point that is not a number in the
+// whole outline sends the vessel to be drawn line by line.
+DrawnExtent MeasureDrawn(const GameVessel* vessel, int32_t size, OutlineExtent whole) {
+  if (!(whole.low > -INFINITY && whole.high < INFINITY)) return DrawnExtent{NAN, NAN, NAN, NAN};
+  const float side = static_cast<float>(size);
+  DrawnExtent extent{0.0f, 0.0f, 0.0f, 0.0f};
+  bool first = true;
+  ForEachOutlineSegment(vessel, size, [&](const OutlineSegment& s) {
+    if (!Reaches(s, side)) return;
+    for (const Vec2& point : {s.a, s.b}) {
+      if (first || point.x < extent.lowX) extent.lowX = point.x;
+      if (first || point.y < extent.lowY) extent.lowY = point.y;
+      if (first || point.x > extent.highX) extent.highX = point.x;
+      if (first || point.y > extent.highY) extent.highY = point.y;
+      first = false;
+    }
+  });
+  return extent;
 }
 
 bool Meet(const Box& a, const Box& b) {
@@ -208,7 +233,9 @@ void GlowShutdown() {
 
 void DrawGlowingRow(const GameVessel* vessels, int32_t count, const int32_t* left, int32_t top,
                     int32_t size, const OutlineExtent* extents) {
-  const GlowPlan plan = PlanGlowRegions(extents, count, size);
+  DrawnExtent drawn[kMaxVessels] = {};
+  for (int32_t i = 0; i < count; ++i) drawn[i] = MeasureDrawn(&vessels[i], size, extents[i]);
+  const GlowPlan plan = PlanGlowRegions(drawn, count, size);
   for (int32_t i = 0; i < count; ++i) {
     if (plan.region[i].pass != kLineByLine) MarkRocksByLines(&vessels[i], size, glow.byLines[i]);
   }

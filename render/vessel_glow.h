@@ -12,7 +12,7 @@
 // segment fewer than nine lines each, the same picture but where outlines cross or touch.
 
 // The renderer's switch: the glow from centre lines, or every segment as nine lines, the
-// way the picture is defined.
+// way the picture is defined (the default).
 enum class GlowDrawing { FromCentreLines, LineByLine };
 void SetGlowDrawing(GlowDrawing drawing);
 GlowDrawing CurrentGlowDrawing();

@@ -27,6 +27,7 @@ TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
   HistoryStrip strip{};
   StartHistory(&strip);
   StartShell(&shell, &input, VesselSlots(), 541);
+  const GlowDrawing before = CurrentGlowDrawing();
   SetGlowDrawing(GetParam());
   for (int32_t frame = 0; frame < 600 && shell.vesselCount < kMaxVessels; ++frame) {
     if (shell.transitionStep == 0) {
@@ -46,7 +47,7 @@ TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
     drawn += AllocationCount() - before;
   }
   EXPECT_EQ(drawn, 0);
-  SetGlowDrawing(GlowDrawing::FromCentreLines);
+  SetGlowDrawing(before);
   DestroyVesselSlots();
   SetDebugSink(nullptr, nullptr);
 }

@@ -51,13 +51,14 @@ class GlowLikeLines : public GfxFixture {
 #endif
     GfxFixture::SetUp();
     StartHistory(&strip_);
+    drawingBefore_ = CurrentGlowDrawing();
     SetDebugSink(DiscardDebugText, nullptr);
     ConstructVesselSlots();
     StartShell(&shell_, &input_, VesselSlots(), seed_);
   }
 
   void TearDown() override {
-    SetGlowDrawing(GlowDrawing::FromCentreLines);
+    SetGlowDrawing(drawingBefore_);
     DestroyVesselSlots();
     SetDebugSink(nullptr, nullptr);
     GfxFixture::TearDown();
@@ -166,6 +167,7 @@ class GlowLikeLines : public GfxFixture {
     return false;
   }
 
+  GlowDrawing drawingBefore_ = GlowDrawing::LineByLine;
   int32_t seed_ = 2468;
   HistoryStrip strip_{};
   ShellState shell_{};

@@ -127,11 +127,12 @@ class SameScreen : public GfxFixture {
     StartHistory(&strip_);
     // The canvas is shared the same way whichever way the glow is drawn; line by line,
     // the picture must not change by a single pixel.
+    drawingBefore_ = CurrentGlowDrawing();
     SetGlowDrawing(GlowDrawing::LineByLine);
   }
 
   void TearDown() override {
-    SetGlowDrawing(GlowDrawing::FromCentreLines);
+    SetGlowDrawing(drawingBefore_);
     GfxFixture::TearDown();
   }
 
@@ -164,6 +165,7 @@ class SameScreen : public GfxFixture {
     for (int32_t i = 0; i < count; ++i) shared += plan.region[i].pass != kOwnPass;
     return shared;
   }
+  GlowDrawing drawingBefore_ = GlowDrawing::LineByLine;
   HistoryStrip strip_;
 };
 
