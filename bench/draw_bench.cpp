@@ -1,7 +1,6 @@
 // One whole drawn frame of a full row: 16 vessels at mid-game load rendered through the
 // real graphics layer into an offscreen context (Mesa's software rasterizer), with the
 // draw calls it issues.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -10,9 +9,10 @@
 
 #include "bench/bench_timing.h"
 #include "bench/shell_fixture.h"
-#include "render/font_sources.h"
-#include "render/gfx.h"
+#include "platform/platform.h"
+#include "platform/sdl/font_sources.h"
 #include "render/draw_frame.h"
+#include "render/gfx.h"
 #include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
 #include "session/panel_layout.h"
@@ -30,35 +30,22 @@ class OffscreenDevice {
  public:
   OffscreenDevice() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      failure_ = SDL_GetError();
-      return;
-    }
-    GfxRequestContextAttributes();
-    window_ = SDL_CreateWindow("tolvarenk bench", 0, 0, kBackBufferWidth, kBackBufferHeight,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_ == nullptr) {
-      failure_ = SDL_GetError();
-      return;
-    }
 #ifdef TOLV_BENCH_FONT_FILE
-    GfxUseFontTexturePath(TOLV_BENCH_FONT_FILE);
+    PlatformUseFontTexturePath(TOLV_BENCH_FONT_FILE);
 #endif
-    if (!GfxInit(window_)) {
-      failure_ = GfxFailure();
+    if (!PlatformOpenWindow(PlatformWindowDef{"tolvarenk bench", kBackBufferWidth,
+                                              kBackBufferHeight, false, true}) ||
+        !PlatformStartDrawing()) {
+      failure_ = PlatformFailure();
       return;
     }
     ready_ = true;
-    // As at the program's start: the first strip begins black.
-    GfxSetRenderTarget(HistorySurfaces[0]);
-    GfxClear(0xFF000000);
   }
 
   ~OffscreenDevice() {
-    GfxShutdown();
-    GfxUseFontTexturePath(nullptr);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    PlatformStopDrawing();
+    PlatformUseFontTexturePath(nullptr);
+    PlatformQuit();
   }
 
   // False, with the benchmark marked as failed, when there is no offscreen graphics.
@@ -68,7 +55,6 @@ class OffscreenDevice {
   }
 
  private:
-  SDL_Window* window_ = nullptr;
   bool ready_ = false;
   std::string failure_;
 };
@@ -86,7 +72,8 @@ void BM_DrawFrame(benchmark::State& state) {
   OffscreenDevice device;
   if (!device.Ready(state)) return;
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  HistoryStrip strip{};
+  HistoryStrip strip;
+  StartHistory(&strip);                // as at the program's start: the first strip begins black
   DrawWholeFrame(&row.shell, &strip);  // the first frame compiles the rasterizer's shaders
   uint64_t drawCalls = 0;
   double seconds = 0.0;
@@ -179,8 +166,7 @@ void BM_DrawVessels(benchmark::State& state) {
   auto drawVessels = [&] {
     for (int32_t i = 0; i < shell.vesselCount; i++) {
       DrawVessel(&shell.vessels[i], static_cast<int32_t>(shell.panelX[i]),
-                 static_cast<int32_t>(kScreenMiddleY - shell.panelWidth / 2.0f),
-                 static_cast<int32_t>(shell.panelWidth));
+                 PanelTopAt(shell.panelWidth), static_cast<int32_t>(shell.panelWidth));
     }
     glFinish();
   };

@@ -17,7 +17,7 @@ constexpr int32_t kGameFrames = 3750;
 // Left click on the middle of the first panel, as a player splitting the row would.
 void ClickFirstPanel(ShellState* shell, InputState* input) {
   const int32_t x = static_cast<int32_t>(shell->panelX[0] + shell->panelWidth / 2.0f);
-  const int32_t y = static_cast<int32_t>(kScreenMiddleY);
+  const int32_t y = kScreenMiddleY;
   InputLeftButtonDown(input, kButtonLeft, x, y);
   InputLeftButtonUp(input);
 }

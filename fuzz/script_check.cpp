@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "apps/tolvarenk-sim/script.h"
+#include "session/script.h"
 
 namespace {
 

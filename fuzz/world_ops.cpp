@@ -29,7 +29,12 @@ class ByteReader {
   ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool Done() const { return next_ >= size_; }
   uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
-  uint16_t Word() { return static_cast<uint16_t>(Byte() << 8 | Byte()); }
+  // Two statements: the operands of one expression may be read in either order.
+  uint16_t Word() {
+    const uint16_t high = Byte();
+    const uint16_t low = Byte();
+    return static_cast<uint16_t>(high << 8 | low);
+  }
 
  private:
   const uint8_t* data_;
@@ -138,8 +143,17 @@ bool AddOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
   Vec2 points[kMaxPoints];
   RegularOutline(count, points);
   const PoolCounts before = CountsOf(*vessel);
-  const int index = CreateRock(vessel, kStateInPlay, flags, 0.0f, 0.0f, x, y, angle, scaleX, scaleY,
-                               count, points, 2.0f, placement, category, ignoreMask);
+  const int index = CreateRock(vessel, {.flags = flags,
+                                        .x = x,
+                                        .y = y,
+                                        .angle = angle,
+                                        .scaleX = scaleX,
+                                        .scaleY = scaleY,
+                                        .count = count,
+                                        .points = points,
+                                        .placementMode = placement,
+                                        .category = category,
+                                        .ignoreMask = ignoreMask});
   if (index < 0) {
     if (CountsOf(*vessel) != before) return Fail(result, "a refused rock changed the pools");
     return true;

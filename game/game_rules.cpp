@@ -7,6 +7,7 @@ void UpdateGame(GameVessel* vessel) {
   PiecePass(vessel);
   SpawnPass(vessel);
   AdvanceClock(vessel);
+  // Both substeps of a frame gather into one list; the rules have read it by now.
   EmptyPairList(vessel);
 }
 
@@ -16,10 +17,3 @@ void AdvanceClock(GameVessel* vessel) {
   ++vessel->frame;
 }
 
-// Both substeps of a frame gather into one list; the rules have read it by now.
-void EmptyPairList(RockBase* base) {
-  base->nPair = 0;
-  base->nPairLost = 0;
-  base->findA = -1;
-  base->findB = -1;
-}

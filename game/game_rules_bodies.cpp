@@ -2,23 +2,21 @@
 
 #include <cmath>
 
+#include "game/categories.h"
 #include "game/game_setup.h"
 #include "shape/angles.h"
 #include "shape/shape.h"
 
 namespace {
 
-constexpr float kMargin = 2.0f;
 constexpr float kFadeLength = 15.0f;
 
 constexpr int kShotCorners = 8;
 constexpr float kShotSize = 3.0f;
-constexpr uint32_t kShotCategory = 8;
-constexpr uint32_t kShotIgnore = 5;  // passes through the piece and the fence
-
-constexpr uint32_t kTargetCategory = 2;
-constexpr uint32_t kTargetIgnore = 4;  // passes through the fence
-constexpr uint32_t kTargetReport = 9;  // contacts with the piece and with shots are kept
+constexpr uint32_t kShotIgnore = kCategoryPiece | kCategoryFence;  // passes through both
+constexpr uint32_t kTargetIgnore = kCategoryFence;                  // passes through the fence
+// Contacts with the piece and with shots are kept for the rules.
+constexpr uint32_t kTargetReport = kCategoryPiece | kCategoryShot;
 
 }  // namespace
 
@@ -37,8 +35,16 @@ int32_t CreatePolygonBody(GameVessel* vessel, int corners, float size, float x, 
                           float angle, uint32_t category, uint32_t ignoreMask, uint32_t kind) {
   Vec2 outline[kMaxPolygonCorners];
   RegularPolygon(corners, outline);
-  const int32_t index = CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, x, y, angle, size, size,
-                                   corners, outline, kMargin, kPlaceFree, category, ignoreMask);
+  const int32_t index = CreateRock(vessel, {.x = x,
+                                            .y = y,
+                                            .angle = angle,
+                                            .scaleX = size,
+                                            .scaleY = size,
+                                            .count = corners,
+                                            .points = outline,
+                                            .placementMode = kPlaceFree,
+                                            .category = category,
+                                            .ignoreMask = ignoreMask});
   if (index >= 0) vessel->tag[index].kind = kind;
   return index;
 }
@@ -47,7 +53,7 @@ int32_t CreatePolygonBody(GameVessel* vessel, int corners, float size, float x, 
 
 int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
   const int32_t index = CreatePolygonBody(vessel, kShotCorners, kShotSize, x, y, angle,
-                                          kShotCategory, kShotIgnore, KindShot);
+                                          kCategoryShot, kShotIgnore, KindShot);
   if (index < 0) return index;
   Rock& shot = vessel->rock[index];
   const float s = kShotSize;
@@ -62,7 +68,7 @@ int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
 }
 
 int32_t MakeTarget(GameVessel* vessel, int corners, float size, float x, float y, float angle) {
-  const int32_t index = CreatePolygonBody(vessel, corners, size, x, y, angle, kTargetCategory,
+  const int32_t index = CreatePolygonBody(vessel, corners, size, x, y, angle, kCategoryTarget,
                                           kTargetIgnore, KindTarget);
   if (index < 0) return index;
   Rock& target = vessel->rock[index];

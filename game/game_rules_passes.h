@@ -20,14 +20,8 @@ void SpawnPass(GameVessel* vessel);
 // The spawn wait and the frame clock run only once the game has started.
 void AdvanceClock(GameVessel* vessel);
 
-// Drops the frame's contacts and resets the lookup.
-void EmptyPairList(RockBase* base);
-
 // Index of the nearest target in play (fading ones too), lowest index on ties; -1 if none.
 int32_t NearestTarget(const GameVessel* vessel);
-
-// The other rock of a recorded contact of rock index.
-int32_t PairPartner(const Pair& pair, int32_t index);
 
 // A heading difference brought into -pi .. pi (pi itself is kept).
 float WrapHeadingError(float error);

@@ -1,5 +1,6 @@
 #include <cfloat>
 
+#include "game/categories.h"
 #include "game/game_rules_passes.h"
 #include "game/game_setup.h"
 #include "physics/impulse.h"
@@ -38,7 +39,8 @@ void ScoreHits(GameVessel* vessel, int32_t shotIndex) {
     Rock& partner = vessel->rock[PairPartner(*pair, shotIndex)];
     if (!Untouched(partner)) continue;
     partner.fade = 1.0f;
-    partner.ignoreMask |= 3;  // from now on it passes through the piece and other targets
+    // From now on it passes through the piece and the other targets.
+    partner.ignoreMask |= kCategoryPiece | kCategoryTarget;
     if (vessel->gameOver == 0) ++vessel->score;
     if (Untouched(shot)) shot.fade = 1.0f;
   }
@@ -61,11 +63,6 @@ void UpdateShot(GameVessel* vessel, Rock* shot) {
 }
 
 }  // namespace
-
-int32_t PairPartner(const Pair& pair, int32_t index) {
-  const int32_t low = static_cast<int32_t>(pair.key & 0xFFFFu);
-  return low == index ? static_cast<int32_t>(pair.key >> 16) : low;
-}
 
 void RockPass(GameVessel* vessel) {
   for (int32_t i = 0; i < kMaxRocks; ++i) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/categories.h"
 #include "shape/angles.h"
 #include "shape/debug_log.h"
 #include "shape/shape.h"
@@ -9,12 +10,13 @@
 namespace {
 
 constexpr uint32_t kStaticInverted = kInverted | kLockX | kLockY | kLockRotation;
-constexpr float kMargin = 2.0f;
 constexpr float kPlayerSize = 6.0f;
 constexpr int kPairCapacity = 64;
 
-constexpr Vec2 kWallOutline[] = {
-    {-144.0f, -144.0f}, {-144.0f, 144.0f}, {144.0f, 144.0f}, {144.0f, -144.0f}};
+constexpr Vec2 kWallOutline[] = {{-kWallHalfSide, -kWallHalfSide},
+                                 {-kWallHalfSide, kWallHalfSide},
+                                 {kWallHalfSide, kWallHalfSide},
+                                 {kWallHalfSide, -kWallHalfSide}};
 constexpr Vec2 kFenceOutline[] = {{-56.0f, -76.0f}, {-76.0f, -56.0f}, {-76.0f, 56.0f},
                                   {-56.0f, 76.0f},  {56.0f, 76.0f},   {76.0f, 56.0f},
                                   {76.0f, -56.0f},  {56.0f, -76.0f}};
@@ -26,8 +28,12 @@ void DiscardAllRocks(RockBase* base) {
 }
 
 void CreateContainer(RockBase* base, const Vec2* outline, int count, uint32_t category) {
-  CreateRock(base, kStateInPlay, kStaticInverted, 0.0f, 0.0f, 96.0f, 96.0f, 0.0f, 1.0f, 1.0f, count,
-             outline, kMargin, kPlaceAnywhere, category, 0);
+  CreateRock(base, {.flags = kStaticInverted,
+                    .x = kFieldCentre,
+                    .y = kFieldCentre,
+                    .count = count,
+                    .points = outline,
+                    .category = category});
 }
 
 // The piece: a triangle with its nose along the heading, at one of 256 headings strictly
@@ -39,9 +45,13 @@ void CreatePlayer(GameVessel* vessel) {
     triangle[j] = Vec2{std::cos(turn) * 1.5f, -std::sin(turn) * 1.0f};
   }
   const float heading = (static_cast<float>(Next(&vessel->random, 256)) + 0.5f) * kPi / 128.0f;
-  const int index =
-      CreateRock(vessel, kStateInPlay, 0, 0.0f, 0.0f, 96.0f, 128.0f, heading, kPlayerSize,
-                 kPlayerSize, 3, triangle, kMargin, kPlaceAnywhere, 0, 0);
+  const int index = CreateRock(vessel, {.x = kFieldCentre,
+                                        .y = 128.0f,
+                                        .angle = heading,
+                                        .scaleX = kPlayerSize,
+                                        .scaleY = kPlayerSize,
+                                        .count = 3,
+                                        .points = triangle});
   if (index < 0) {
     return;
   }
@@ -51,7 +61,7 @@ void CreatePlayer(GameVessel* vessel) {
   vessel->tag[index].kind = KindPlayer;
   piece->mass = kPlayerSize * kPlayerSize / 8.0f;
   piece->inertia = 2.0f * piece->mass * kPlayerSize * kPlayerSize;
-  piece->category = 1;
+  piece->category = kCategoryPiece;
   piece->damping = 0.998f;
   piece->friction = 0.0f;
   piece->contactDamping = 0.9f;
@@ -67,17 +77,14 @@ void InitGame(GameVessel* vessel, int32_t score) {
   DiscardAllRocks(vessel);
   DebugPrint("game init\n");
   ClearRockBase(vessel, kPairCapacity);
-  CreateContainer(vessel, kWallOutline, 4, 0);
-  CreateContainer(vessel, kFenceOutline, 8, 4);
+  CreateContainer(vessel, kWallOutline, 4, kCategoryWall);
+  CreateContainer(vessel, kFenceOutline, 8, kCategoryFence);
   CreatePlayer(vessel);
   vessel->gravity = Vec2{0.0f, 0.0f};
 }
 
-int CreateRock(RockBase* base, uint8_t state, uint32_t flags, float mass, float inertia, float x,
-               float y, float angle, float scaleX, float scaleY, int count, const Vec2* points,
-               float margin, uint8_t placementMode, uint32_t category, uint32_t ignoreMask) {
-  const int index = AddRock(base, state, flags, mass, inertia, x, y, angle, scaleX, scaleY, count,
-                            points, margin, placementMode, category, ignoreMask);
+int CreateRock(RockBase* base, const RockDef& def) {
+  const int index = AddRock(base, def);
   if (index >= 0) {
     base->tag[index] = RockTag{};
     base->tag[index].rock = &base->rock[index];

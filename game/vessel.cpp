@@ -7,29 +7,10 @@
 
 namespace {
 
-constexpr int kWires = 8;
 constexpr int kGrains = 1;
 constexpr int16_t kOpenCell = 1;
 constexpr int16_t kBorderCell = 2;
 constexpr int kBorderDepth = 2;
-
-void ConstructRockBase(RockBase* base) {
-  for (Rock& rock : base->rock) {
-    ClearRockSlot(&rock);
-  }
-  for (Wire& wire : base->wire) {
-    wire.length = -1.0f;
-  }
-  for (RockTag& tag : base->tag) {
-    tag = RockTag{};
-  }
-  base->nPairMax = 0;
-  ClearRockBase(base, 0);
-  for (int i = 0; i < kMaxRocks; ++i) {
-    base->rock[i].tag = &base->tag[i];
-    base->tag[i].rock = &base->rock[i];
-  }
-}
 
 void LogRecordSizes() {
   const int vesselBytes = static_cast<int>(sizeof(Vessel));

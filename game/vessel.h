@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/field.h"
 #include "game/random.h"
 #include "shape/rock_base.h"
 
@@ -10,7 +11,6 @@ constexpr uint32_t KindTarget = 1;
 constexpr uint32_t KindPlayer = 2;
 constexpr uint32_t KindShot = 4;
 
-constexpr int kFieldSize = 192;
 constexpr int kGrainCells = kFieldSize * kFieldSize;
 
 struct Grain {
@@ -37,7 +37,8 @@ struct GameVessel : Vessel {
   int32_t playerIndex;
 };
 
-// Builds a zeroed slot into an empty world (logs its seven size lines).
+// Builds a zeroed slot into an empty world and logs the sizes of its records, seven
+// lines from "vessel size" to "wire size".
 void ConstructGameVessel(GameVessel* vessel);
 
 // Removes every rock still in play and frees the pair buffer.

@@ -32,10 +32,6 @@ void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
   std::memcpy(static_cast<void*>(destination), source, sizeof(GameVessel));
   destination->pair = ownPairs;
   destination->nPairMax = ownCapacity;
-  destination->nPair = 0;
-  destination->nPairLost = 0;
-  destination->findA = -1;
-  destination->findB = -1;
-  destination->findNext = ownPairs;
+  EmptyPairList(destination);
   RelinkInto(destination);
 }

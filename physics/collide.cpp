@@ -8,6 +8,7 @@
 #include "physics/contact.h"
 #include "physics/free_interior.h"
 #include "physics/play_table.h"
+#include "shape/collision_filter.h"
 #include "shape/outline_areas.h"
 #include "shape/point_depth.h"
 
@@ -21,11 +22,11 @@ constexpr float kEdgeSampleMaxLimit = 3.0f;
 constexpr int kNearEdgesForSampling = 2;
 
 bool Ignore(const PlayEntry& a, const PlayEntry& b) {
-  return (a.category & b.ignoreMask) != 0 || (b.category & a.ignoreMask) != 0;
+  return FilterMatches(a.category, a.ignoreMask, b.category, b.ignoreMask);
 }
 
 bool Report(const PlayEntry& a, const PlayEntry& b) {
-  return (a.category & b.reportMask) != 0 || (b.category & a.reportMask) != 0;
+  return FilterMatches(a.category, a.reportMask, b.category, b.reportMask);
 }
 
 bool BoxesMeet(const PlayEntry& a, const PlayEntry& b) {

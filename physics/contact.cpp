@@ -1,6 +1,7 @@
 #include "physics/contact.h"
 
 #include "physics/pair_list.h"
+#include "shape/collision_filter.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ float DepthFactor(const Rock* b, float depth) {
 }
 
 bool Report(const Rock* a, const Rock* b) {
-  return (b->category & a->reportMask) != 0 || (a->category & b->reportMask) != 0;
+  return FilterMatches(a->category, a->reportMask, b->category, b->reportMask);
 }
 
 bool Ignore(const Rock* a, const Rock* b) {
-  return (b->category & a->ignoreMask) != 0 || (a->category & b->ignoreMask) != 0;
+  return FilterMatches(a->category, a->ignoreMask, b->category, b->ignoreMask);
 }
 
 }  // namespace

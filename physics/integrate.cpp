@@ -1,6 +1,6 @@
-#include <cmath>
+#include "physics/integrate.h"
 
-#include "physics/physics_step.h"
+#include <cmath>
 
 namespace {
 

@@ -2,15 +2,8 @@
 
 namespace {
 
-uint32_t PairKey(int32_t a, int32_t b) {
-  const uint32_t lo = static_cast<uint32_t>(a < b ? a : b);
-  const uint32_t hi = static_cast<uint32_t>(a < b ? b : a);
-  return lo << 16 | hi;
-}
-
 bool KeyHolds(uint32_t key, int32_t index) {
-  const uint32_t i = static_cast<uint32_t>(index);
-  return (key & 0xFFFFu) == i || (key >> 16) == i;
+  return PairHigherRock(key) == index || PairLowerRock(key) == index;
 }
 
 Pair* FindEntry(RockBase* base, uint32_t key, int32_t vertexId) {

@@ -1,6 +1,7 @@
 #include "physics/physics_step.h"
 
 #include "physics/collide.h"
+#include "physics/integrate.h"
 #include "shape/shape.h"
 
 void StepPhysics(RockBase* base, int /*substep*/) {

@@ -3,9 +3,6 @@
 #include "shape/rock_base.h"
 
 // One physics substep of one vessel: contacts, then every rock in play is integrated and
-// its world outline refreshed, in slot order. The substep number (0 or 1) changes nothing.
+// its world outline refreshed, in slot order. The caller counts the substeps (0, then 1);
+// both do the same work.
 void StepPhysics(RockBase* base, int substep);
-
-// Turns a rock's gathered impulses into velocity and moves it, honouring the lock flags
-// and the per-substep limits.
-void IntegrateRock(RockBase* base, Rock* rock);

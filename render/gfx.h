@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "session/screen_area.h"
+
 // The graphics layer: a 1,024 x 768 back buffer, three 512 x 512 render targets, a bitmap
 // font and a banner, drawn with pre-transformed 2-D primitives. Coordinates are pixels of
 // the current render target, x right, y down, origin top left; colours are 0xAARRGGBB.
 // Every primitive is texel x vertex colour (no texture = opaque white), blended over the
 // target with the current blend factors.
 
-struct SDL_Window;
-
-constexpr int32_t kBackBufferWidth = 1024;
-constexpr int32_t kBackBufferHeight = 768;
+constexpr int32_t kBackBufferWidth = kScreenWidth;
+constexpr int32_t kBackBufferHeight = kScreenHeight;
 constexpr int32_t kTargetTextureSize = 512;
 constexpr int32_t kGlyphSize = 16;
 
@@ -35,6 +35,28 @@ struct GfxBanner {
 
 enum class GfxBlend { Zero, One, SrcAlpha, InvSrcAlpha };
 
+// What the drawing needs of the window it shows its pictures in, given by the platform.
+struct GfxDisplay {
+  void (*drawableSize)(int32_t* width, int32_t* height);  // in pixels
+  void (*swap)();  // shows the finished picture and waits for the vertical retrace
+};
+
+// A picture to make a texture of: words 0xAARRGGBB, row 0 at the top, rows rowPixels
+// words apart (0: width).
+struct GfxImage {
+  const uint32_t* pixels;
+  int32_t width;
+  int32_t height;
+  int32_t rowPixels;
+};
+
+// How GfxInit starts: the display, and the two pictures the platform loaded for it.
+struct GfxDef {
+  GfxDisplay display;
+  const GfxImage* font;    // the 16 x 16 glyph cells; none: glyphs drawn as solid squares
+  const GfxImage* banner;  // "PAUSE", white with alpha coverage; none: no banner
+};
+
 // The graphics state, valid from GfxInit to GfxShutdown; none (nullptr) otherwise.
 extern GfxSurface* BackBufferSurface;
 extern GfxTexture* VesselCanvas;
@@ -44,12 +66,10 @@ extern GfxSurface* HistorySurfaces[2];
 extern GfxTexture* FontTexture;  // none when "font.tga" could not be read
 extern GfxBanner* BannerFont;    // none when the system has no default face
 
-// Call before creating the window: asks for an OpenGL 3.3 core context.
-void GfxRequestContextAttributes();
-
-// Makes the context, the targets, the font texture and the banner. Returns false when the
-// context or a render target cannot be had; GfxFailure() then says what failed.
-bool GfxInit(SDL_Window* window);
+// With an OpenGL 3.3 core context current: makes the targets, the font texture and the
+// banner. Returns false when the context is too old or a render target cannot be had;
+// GfxFailure() then says what failed. A picture too large for the GL makes no texture.
+bool GfxInit(const GfxDef& def);
 const char* GfxFailure();
 
 // Releases everything GfxInit made; safe after a failed or partial GfxInit.

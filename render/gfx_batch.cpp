@@ -1,11 +1,10 @@
 #include "render/gfx_batch.h"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <cstring>
 
 #include "render/gfx_program.h"
+#include "render/gl_api.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ struct Batch {
   GLuint vertexArray;
   GLuint vertexBuffer;
   uint64_t drawCalls;
-  uint32_t glowTextures[2];  // on units 1 and 2
+  uint32_t glowTextures[3];  // on units 1 to 3
 };
 
 Batch batch;
@@ -51,7 +50,7 @@ void DescribeVertexLayout() {
 }
 
 void BindGlowTextures(const uint32_t* textures) {
-  for (int32_t unit = 1; unit <= 2; ++unit) {
+  for (int32_t unit = 1; unit <= 3; ++unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, textures != nullptr ? textures[unit - 1] : 0);
   }
@@ -73,10 +72,11 @@ bool BatchInit() {
     if (batch.programs[p] == 0) return false;
     glUseProgram(batch.programs[p]);
     batch.targetSizeLocations[p] = glGetUniformLocation(batch.programs[p], "targetSize");
-    // Unit 0 holds the primitive's own texture; the glow also reads units 1 and 2.
+    // Unit 0 holds the primitive's own texture; the glow also reads units 1 to 3.
     glUniform1i(glGetUniformLocation(batch.programs[p], "image"), 0);
     glUniform1i(glGetUniformLocation(batch.programs[p], "rockLook"), 1);
     glUniform1i(glGetUniformLocation(batch.programs[p], "share"), 2);
+    glUniform1i(glGetUniformLocation(batch.programs[p], "pile"), 3);
   }
   batch.current = Index(batch.shading);
   glUseProgram(batch.programs[batch.current]);
@@ -166,10 +166,11 @@ void BatchSetTargetSize(int32_t width, int32_t height) {
   glUseProgram(batch.programs[batch.current]);
 }
 
-void BatchSetGlowTextures(uint32_t unit1, uint32_t unit2) {
+void BatchSetGlowTextures(uint32_t unit1, uint32_t unit2, uint32_t unit3) {
   if (batch.shading == BatchShading::Glow) BatchFlush();
   batch.glowTextures[0] = unit1;
   batch.glowTextures[1] = unit2;
+  batch.glowTextures[2] = unit3;
 }
 
 uint64_t BatchDrawCalls() {

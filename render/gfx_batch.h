@@ -47,10 +47,10 @@ void BatchAppendQuad(BatchShading shading, uint32_t texture, float x0, float y0,
                      float y1, uint32_t colour, float uL, float vT, float uR, float vB);
 void BatchFlush();
 
-// The textures the glow reads besides its own: bound on units 1 and 2 for its draws only,
+// The textures the glow reads besides its own: bound on units 1 to 3 for its draws only,
 // so that drawing into them or replacing them never waits on a draw that merely had them
 // bound.
-void BatchSetGlowTextures(uint32_t unit1, uint32_t unit2);
+void BatchSetGlowTextures(uint32_t unit1, uint32_t unit2, uint32_t unit3);
 
 // The size of the current render target, for the pixel-to-clip-space mapping.
 void BatchSetTargetSize(int32_t width, int32_t height);

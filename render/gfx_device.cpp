@@ -1,18 +1,14 @@
-#include <SDL.h>
-#include <epoxy/gl.h>
-
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
-#include "render/banner_font.h"
-#include "render/face_lookup.h"
-#include "render/font_sources.h"
-#include "render/font_texture.h"
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
-#include "render/gl_driver_leaks.h"
+#include "render/gl_api.h"
 #include "render/letterbox.h"
+#include "render/pixel_order.h"
 #include "render/vessel_glow.h"
 
 GfxSurface* BackBufferSurface = nullptr;
@@ -25,11 +21,9 @@ GfxBanner* BannerFont = nullptr;
 
 namespace {
 
-constexpr int kPathCapacity = 4096;
-
 struct Device {
-  SDL_Window* window;
-  SDL_GLContext context;
+  GfxDisplay display;
+  bool started;  // GL objects may exist and must be released
   bool batchReady;
   bool glowReady;
   uint32_t backBufferStore;
@@ -45,12 +39,11 @@ struct Device {
   GfxBlend source;
   GfxBlend destination;
   GfxCombine combine;
+  int32_t largestDrawable[2];  // the driver's largest viewport, width and height
 };
 
 Device device;
 char failure[512];
-const char* fontTexturePath = nullptr;
-FaceLookup faceLookup = nullptr;
 
 bool Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool Fail(const char* format, ...) {
@@ -89,19 +82,19 @@ void BindTarget(GfxSurface* surface) {
   device.target = surface;
 }
 
-bool MakeContext(SDL_Window* window) {
-  if (window == nullptr) return Fail("no window to draw in");
-  device.window = window;
-  device.context = SDL_GL_CreateContext(window);
-  KeepGlDriverMapped();  // loaded by now, whether the context could be made or not
-  if (device.context == nullptr)
-    return Fail("cannot create an OpenGL 3.3 core context: %s", SDL_GetError());
-  if (SDL_GL_MakeCurrent(window, device.context) != 0)
-    return Fail("cannot make the OpenGL context current: %s", SDL_GetError());
-  int version = epoxy_gl_version();
-  if (version < 33 || !epoxy_is_desktop_gl())
-    return Fail("OpenGL 3.3 is needed, the context offers %d.%d", version / 10, version % 10);
-  SDL_GL_SetSwapInterval(1);
+bool CheckContext(const GfxDisplay& display) {
+  if (display.drawableSize == nullptr || display.swap == nullptr)
+    return Fail("no window to draw in");
+  device.display = display;
+  const int version = GlContextVersion();
+  if (version < kGlVersionNeeded)
+    return Fail("%s %d.%d is needed, the context offers %d.%d", kGlName, kGlVersionNeeded / 10,
+                kGlVersionNeeded % 10, version / 10, version % 10);
+  device.started = true;
+  GLint dims[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+  device.largestDrawable[0] = dims[0] > 0 ? dims[0] : INT32_MAX;
+  device.largestDrawable[1] = dims[1] > 0 ? dims[1] : INT32_MAX;
   return true;
 }
 
@@ -124,16 +117,16 @@ bool MakeTargets() {
   return true;
 }
 
-// "font.tga" beside the program file; the working directory is left alone.
-bool LoadFont() {
-  if (fontTexturePath != nullptr) return LoadFontTexture(fontTexturePath, &device.font);
-  char* folder = SDL_GetBasePath();
-  if (folder == nullptr) return false;
-  char path[kPathCapacity];
-  int written = std::snprintf(path, sizeof path, "%sfont.tga", folder);
-  SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) return false;
-  return LoadFontTexture(path, &device.font);
+// False, with nothing made, for no picture or one larger than the GL takes.
+bool MakeImageTexture(const GfxImage* image, GfxTexture* texture) {
+  if (image == nullptr) return false;
+  GLint maxSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+  if (image->width > maxSide || image->height > maxSide) return false;
+  bool made =
+      CreateImageTexture(texture, image->width, image->height, image->pixels, image->rowPixels);
+  if (!made) DestroyTexture(texture);
+  return made;
 }
 
 void SetFixedState() {
@@ -176,9 +169,13 @@ void PublishNone() {
 }
 
 void Present() {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(device.window, &width, &height);
+  int32_t width = 0;
+  int32_t height = 0;
+  device.display.drawableSize(&width, &height);
+  // A drawable beyond the driver's largest viewport (the window system may still hand one
+  // over) is drawn as if it were that large rather than through arithmetic it cannot take.
+  width = std::min(width, device.largestDrawable[0]);
+  height = std::min(height, device.largestDrawable[1]);
   Letterbox box = FitLetterbox(width, height);
   LeaveRegion();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -195,36 +192,18 @@ void Present() {
   int top = height - box.y;
   glBlitFramebuffer(0, 0, kBackBufferWidth, kBackBufferHeight, box.x, top, box.x + box.width,
                     top - box.height, GL_COLOR_BUFFER_BIT, unscaled ? GL_NEAREST : GL_LINEAR);
-  SDL_GL_SwapWindow(device.window);
+  device.display.swap();
   BindTarget(device.target);
 }
 
 }  // namespace
 
-void GfxUseFontTexturePath(const char* path) {
-  fontTexturePath = path;
-}
-
-void GfxUseFaceLookup(FaceLookup lookup) {
-  faceLookup = lookup;
-}
-
-void GfxRequestContextAttributes() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-}
-
-bool GfxInit(SDL_Window* window) {
+bool GfxInit(const GfxDef& def) {
   failure[0] = '\0';
-  if (!MakeContext(window) || !MakeTargets()) return false;
+  if (!CheckContext(def.display) || !MakeTargets()) return false;
   SetFixedState();
-  if (LoadFont()) FontTexture = &device.font;
-  if (MakeBanner(faceLookup != nullptr ? faceLookup : FindFaceWithFontconfig, &device.banner))
-    BannerFont = &device.banner;
+  if (MakeImageTexture(def.font, &device.font)) FontTexture = &device.font;
+  if (MakeImageTexture(def.banner, &device.banner.texture)) BannerFont = &device.banner;
   PublishState();
   BindTarget(&device.backBuffer);
   return true;
@@ -236,8 +215,7 @@ const char* GfxFailure() {
 
 void GfxShutdown() {
   PublishNone();
-  if (device.context != nullptr) {
-    SDL_GL_MakeCurrent(device.window, device.context);
+  if (device.started) {
     if (device.batchReady) BatchShutdown();
     DestroyTexture(&device.banner.texture);
     DestroyTexture(&device.font);
@@ -250,8 +228,6 @@ void GfxShutdown() {
     DestroyTexture(&device.canvas);
     DestroySurface(&device.backBuffer);
     DestroyRenderbuffer(&device.backBufferStore);
-    SDL_GL_MakeCurrent(device.window, nullptr);
-    SDL_GL_DeleteContext(device.context);
   }
   device = Device{};
 }
@@ -322,6 +298,7 @@ void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t widt
   glBindFramebuffer(GL_READ_FRAMEBUFFER, surface->framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
 }

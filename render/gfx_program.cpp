@@ -1,16 +1,18 @@
 #include "render/gfx_program.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdio>
 
+#include "render/gl_api.h"
+
 namespace {
+
+// Each source follows the version lines of the GL in use (kShaderVersionLines), so one set
+// of shaders serves desktop GL 3.3 and GL ES 3.0.
 
 // Rows of every target are kept with row 0 at the top, in memory as on the screen, so the
 // pixel y maps to clip y without a flip; sampling then uses v as given. The window gets
 // its flip when the back buffer is presented.
-const char* const kVertexSource = R"(#version 330 core
-layout(location = 0) in vec2 position;
+const char* const kVertexSource = R"(layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colourBgra;
 uniform vec2 targetSize;
@@ -23,8 +25,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentSource = R"(#version 330 core
-in vec2 uv;
+const char* const kFragmentSource = R"(in vec2 uv;
 in vec4 colour;
 uniform sampler2D image;
 out vec4 fragment;
@@ -33,8 +34,7 @@ void main() {
 }
 )";
 
-const char* const kPlainVertexSource = R"(#version 330 core
-layout(location = 0) in vec2 position;
+const char* const kPlainVertexSource = R"(layout(location = 0) in vec2 position;
 layout(location = 2) in vec4 colourBgra;
 uniform vec2 targetSize;
 flat out vec4 colour;
@@ -44,8 +44,7 @@ void main() {
 }
 )";
 
-const char* const kPlainFragmentSource = R"(#version 330 core
-flat in vec4 colour;
+const char* const kPlainFragmentSource = R"(flat in vec4 colour;
 out vec4 fragment;
 void main() {
   fragment = colour;
@@ -54,7 +53,8 @@ void main() {
 
 GLuint CompileShader(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* const parts[2] = {kShaderVersionLines, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

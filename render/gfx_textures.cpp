@@ -1,6 +1,9 @@
 #include "render/gfx_textures.h"
 
-#include <epoxy/gl.h>
+#include <cstdlib>
+
+#include "render/gl_api.h"
+#include "render/pixel_order.h"
 
 namespace {
 
@@ -32,14 +35,20 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-               pixels);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  // Words become R, G, B, A bytes first: the one upload GL ES offers for 8-bit channels.
+  uint8_t* rgba = nullptr;
+  if (pixels != nullptr && width > 0 && height > 0) {
+    rgba = static_cast<uint8_t*>(std::malloc(size_t{4} * width * height));
+    if (rgba != nullptr)
+      ArgbToRgbaBytes(pixels, width, height, rowPixels > 0 ? rowPixels : width, rgba);
+  }
+  const bool converted = pixels == nullptr || rgba != nullptr;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  std::free(rgba);
   texture->name = name;
   texture->width = width;
   texture->height = height;
-  return name != 0 && glGetError() == GL_NO_ERROR;
+  return converted && name != 0 && glGetError() == GL_NO_ERROR;
 }
 
 void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels) {
@@ -57,16 +66,21 @@ bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width
   return AttachAndClear(surface, width, height, 0x00000000);
 }
 
-bool CreateTargetTexturePair(GfxTexture* first, GfxTexture* second, GfxSurface* surface,
-                             int32_t width, int32_t height) {
-  if (!CreateImageTexture(first, width, height, nullptr, 0)) return false;
-  if (!CreateImageTexture(second, width, height, nullptr, 0)) return false;
+bool CreateTargetTextures(GfxTexture* textures, int32_t count, GfxSurface* surface,
+                          int32_t width, int32_t height) {
+  constexpr int32_t kMostOutputs = 4;
+  if (count < 1 || count > kMostOutputs) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!CreateImageTexture(&textures[i], width, height, nullptr, 0)) return false;
+  }
   glGenFramebuffers(1, &surface->framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, first->name, 0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, second->name, 0);
-  const GLenum outputs[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-  glDrawBuffers(2, outputs);
+  GLenum outputs[kMostOutputs] = {};
+  for (int32_t i = 0; i < count; ++i) {
+    outputs[i] = GL_COLOR_ATTACHMENT0 + i;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, outputs[i], GL_TEXTURE_2D, textures[i].name, 0);
+  }
+  glDrawBuffers(count, outputs);
   return AttachAndClear(surface, width, height, 0x00000000);
 }
 

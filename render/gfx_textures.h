@@ -14,10 +14,10 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
 // A texture with a framebuffer drawing into it, cleared to transparent black.
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height);
 
-// Two alike textures drawn into at once, the fragment's first output into the first and
-// its second into the second; both cleared to transparent black.
-bool CreateTargetTexturePair(GfxTexture* first, GfxTexture* second, GfxSurface* surface,
-                             int32_t width, int32_t height);
+// Alike textures drawn into at once (at most four), the fragment's first output into the
+// first and so on; all cleared to transparent black.
+bool CreateTargetTextures(GfxTexture* textures, int32_t count, GfxSurface* surface,
+                          int32_t width, int32_t height);
 
 // A framebuffer of its own (no texture), cleared to opaque black; renderbuffer receives
 // the colour store to release later.

@@ -1,4 +1,4 @@
-#include <epoxy/gl.h>
+#include "render/gl_api.h"
 
 #include "render/gfx_program.h"
 
@@ -6,7 +6,7 @@ namespace {
 
 // One quad per panel, where the panel lies in the canvas and the map; its blue byte is the
 // row of the rock table that belongs to its vessel.
-const char* const kGlowVertexSource = R"(#version 330 core
+const char* const kGlowVertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 2) in vec4 colourBgra;
 uniform vec2 targetSize;
@@ -27,12 +27,13 @@ void main() {
 // several rocks.
 // Lines are blended in the order they were drawn, each step rounded to eight bits as the
 // target rounds it.
-const char* const kGlowFragmentSource = R"(#version 330 core
+const char* const kGlowFragmentSource = R"(
 precision highp float;
 precision highp int;
 uniform highp sampler2D image;
 uniform highp sampler2D rockLook;
 uniform highp sampler2D share;
+uniform highp sampler2D pile;
 flat in float lookRow;
 out vec4 fragment;
 
@@ -68,10 +69,24 @@ struct Cover {
   ivec3 times;
 };
 
-// Two more orders of the slots, to find rocks between the highest and the lowest.
-const int kScramble = 85;    // slot XOR 85
-const int kMultiple = 37;    // slot * 37 modulo 128, undone by * 45
+// More orders of the slots, to find rocks between the highest and the lowest: slot XOR 85,
+// slot * 37 modulo 128 (undone by * 45), and the slot's seven bits reversed.
+const int kScramble = 85;
 const int kMostSearched = 6;
+
+int Reversed(int rock) {
+  int reversed = 0;
+  for (int bit = 0; bit < 7; ++bit) reversed |= ((rock >> bit) & 1) << (6 - bit);
+  return reversed;
+}
+
+// Adds a rock found in another order unless it is known already.
+void AddRock(int rock, int highRock, inout ivec3 rocks, inout int others) {
+  if (others >= 3 || rock == highRock || rock == rocks.x || rock == rocks.y || rock == rocks.z)
+    return;
+  if (others == 1) rocks.y = rock; else rocks.z = rock;
+  others += 1;
+}
 
 int Odd(int rock) {
   return rock & 1;
@@ -81,10 +96,14 @@ int Share(int rock) {
   return rock & 15;
 }
 
+int Upper(int rock) {
+  return (rock >> 4) & 7;
+}
+
 // How many of count lines each of the other rocks has, the rest being the highest's:
-// the first split in which every rock has one at least and both the odd slots and the
-// slot shares add up as the map counted them.
-ivec3 Split(int count, int odd, int shares, int high, ivec3 rocks, int others) {
+// the first split in which every rock has one at least and the odd slots, the slots modulo
+// 16 and the slots' upper bits add up as the maps counted them.
+ivec3 Split(int count, int odd, int shares, int uppers, int high, ivec3 rocks, int others) {
   int yFirst = others >= 2 ? 1 : 0;
   int zFirst = others >= 3 ? 1 : 0;
   // Larger piles are taken one line to each rock: searching them would cost more than
@@ -100,7 +119,9 @@ ivec3 Split(int count, int odd, int shares, int high, ivec3 rocks, int others) {
                      z * Odd(max(rocks.z, 0));
         int shareSum = own * Share(high) + x * Share(rocks.x) + y * Share(max(rocks.y, 0)) +
                        z * Share(max(rocks.z, 0));
-        if (oddSum == odd && shareSum == shares) return ivec3(x, y, z);
+        int upperSum = own * Upper(high) + x * Upper(rocks.x) + y * Upper(max(rocks.y, 0)) +
+                       z * Upper(max(rocks.z, 0));
+        if (oddSum == odd && shareSum == shares && upperSum == uppers) return ivec3(x, y, z);
       }
     }
   }
@@ -118,24 +139,16 @@ Cover Read(ivec2 from, ivec2 mapSize) {
   int own = count;
   if (lowRock != highRock) {
     ivec4 second = Bytes(texelFetch(share, from, 0));
-    int a = second.r ^ kScramble;
-    int b = (255 - second.g) ^ kScramble;
-    int d = (second.b * 45) & 127;
+    ivec4 third = Bytes(texelFetch(pile, from, 0));
     ivec3 rocks = ivec3(lowRock, -1, -1);
     int others = 1;
-    if (a != highRock && a != lowRock) {
-      rocks.y = a;
-      others = 2;
-    }
-    if (b != highRock && b != lowRock && b != a) {
-      if (others == 1) rocks.y = b; else rocks.z = b;
-      others += 1;
-    }
-    if (others < 3 && d != highRock && d != lowRock && d != a && d != b) {
-      if (others == 1) rocks.y = d; else rocks.z = d;
-      others += 1;
-    }
-    c.times = Split(count, entry.a >> 4, second.a, highRock, rocks, others);
+    AddRock(second.r ^ kScramble, highRock, rocks, others);
+    AddRock((255 - second.g) ^ kScramble, highRock, rocks, others);
+    AddRock((second.b * 45) & 127, highRock, rocks, others);
+    AddRock(((255 - third.r) * 45) & 127, highRock, rocks, others);
+    AddRock(Reversed(third.g), highRock, rocks, others);
+    AddRock(Reversed(255 - third.b), highRock, rocks, others);
+    c.times = Split(count, entry.a >> 4, second.a, third.a, highRock, rocks, others);
     own = max(count - c.times.x - c.times.y - c.times.z, 1);
     c.other = ivec3(rocks.x * 256 + 255, rocks.y < 0 ? -1 : rocks.y * 256 + 255,
                     rocks.z < 0 ? -1 : rocks.z * 256 + 255);
@@ -211,23 +224,32 @@ void main() {
 }
 )";
 
-// A centre line leaves its colour in the map, and in the second map its rock's slot in two
-// more orders, to find rocks between the highest and the lowest: XOR 85 as the highest in
-// red and the lowest in green, times 37 modulo 128 as the highest in blue; and in alpha the
-// slot modulo 16: summed with the others there, it tells how many of the lines of crossing
-// rocks are whose.
-const char* const kMapLineFragmentSource = R"(#version 330 core
+// A centre line leaves its colour in the map, and in the two maps drawn with it its rock's
+// slot in three more orders, the highest and the lowest of each, to find rocks between the
+// highest and the lowest of the first: XOR 85, times 37 modulo 128, the bits reversed; and
+// in alpha the slot modulo 16 and the slot's upper three bits: summed with the others
+// there, they tell how many of the lines of piled-up rocks are whose.
+const char* const kMapLineFragmentSource = R"(
 precision highp float;
 precision highp int;
 flat in vec4 colour;
 layout(location = 0) out vec4 entry;
 layout(location = 1) out vec4 share;
+layout(location = 2) out vec4 pile;
+int Reversed(int rock) {
+  int reversed = 0;
+  for (int bit = 0; bit < 7; ++bit) reversed |= ((rock >> bit) & 1) << (6 - bit);
+  return reversed;
+}
 void main() {
   entry = colour;
   int rock = int(colour.r * 255.0 + 0.5);
-  int second = rock ^ 85;
-  int third = (rock * 37) & 127;
-  share = vec4(float(second), float(255 - second), float(third), float(rock & 15)) / 255.0;
+  int scrambled = rock ^ 85;
+  int multiple = (rock * 37) & 127;
+  int reversed = Reversed(rock);
+  share = vec4(float(scrambled), float(255 - scrambled), float(multiple), float(rock & 15)) / 255.0;
+  pile = vec4(float(255 - multiple), float(reversed), float(255 - reversed),
+              float((rock >> 4) & 7)) / 255.0;
 }
 )";
 

@@ -14,7 +14,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kPanelBackground = 0x2F00FF00;
 constexpr uint32_t kBannerColour = 0x3FFFFFFF;
-constexpr float kMiddleY = 384.0f;
+constexpr float kMiddleY = static_cast<float>(kScreenMiddleY);
 
 // The newest 768 rows in a 256-pixel band in the middle, newest at the top.
 void DrawHistoryStrip(const HistoryStrip* strip) {

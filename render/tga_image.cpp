@@ -17,6 +17,21 @@ size_t BytesPerPixel(uint8_t bits) {
   return (bits + 7u) / 8u;
 }
 
+bool IsUncompressedKind(const TgaHeader& header) {
+  if (header.colourMapType != 0) return false;
+  if (header.imageType == 2) {
+    return header.pixelBits == 15 || header.pixelBits == 16 || header.pixelBits == 24 ||
+           header.pixelBits == 32;
+  }
+  return header.imageType == 3 && header.pixelBits == 8;
+}
+
+uint32_t DecodePixel(const uint8_t* at, uint8_t pixelBits, bool hasAlpha) {
+  if (pixelBits == 8) return 0xFF000000u | at[0] * 0x010101u;
+  uint32_t alpha = pixelBits == 32 && hasAlpha ? at[3] : 0xFFu;
+  return alpha << 24 | uint32_t{at[2]} << 16 | uint32_t{at[1]} << 8 | at[0];
+}
+
 }  // namespace
 
 bool ParseTgaHeader(const uint8_t* bytes, size_t size, TgaHeader* header) {
@@ -33,23 +48,31 @@ bool ParseTgaHeader(const uint8_t* bytes, size_t size, TgaHeader* header) {
   return true;
 }
 
-bool IsCompleteUncompressedTga(const uint8_t* bytes, size_t size) {
-  TgaHeader header;
-  if (!ParseTgaHeader(bytes, size, &header)) return false;
-  if (header.colourMapType != 0) return false;
-  if (header.imageType == 2) {
-    if (header.pixelBits != 15 && header.pixelBits != 16 && header.pixelBits != 24 &&
-        header.pixelBits != 32)
-      return false;
-  } else if (header.imageType == 3) {
-    if (header.pixelBits != 8) return false;
-  } else {
-    return false;
+TgaFault CheckUncompressedTga(const uint8_t* bytes, size_t size, TgaHeader* header) {
+  if (!ParseTgaHeader(bytes, size, header)) return TgaFault::Truncated;
+  if (!IsUncompressedKind(*header)) return TgaFault::NotUncompressed;
+  if (header->width == 0 || header->height == 0) return TgaFault::NoPixels;
+  if (header->width > kTgaMaxSide || header->height > kTgaMaxSide) return TgaFault::TooLarge;
+  size_t pixelBytes = size_t{header->width} * header->height * BytesPerPixel(header->pixelBits);
+  if (size < kTgaHeaderSize + header->idLength + pixelBytes) return TgaFault::Truncated;
+  return TgaFault::None;
+}
+
+bool DecodeTga(const uint8_t* bytes, size_t size, const TgaHeader& header, uint32_t* pixels) {
+  TgaHeader parsed;
+  if (CheckUncompressedTga(bytes, size, &parsed) != TgaFault::None) return false;
+  if (header.pixelBits != 8 && header.pixelBits != 24 && header.pixelBits != 32) return false;
+  const size_t step = BytesPerPixel(header.pixelBits);
+  const bool hasAlpha = (header.descriptor & 0x0F) != 0;
+  const bool topFirst = (header.descriptor & 0x20) != 0;
+  const uint8_t* stored = bytes + kTgaHeaderSize + header.idLength;
+  for (int32_t row = 0; row < header.height; ++row) {
+    const int32_t y = topFirst ? row : header.height - 1 - row;
+    uint32_t* out = pixels + static_cast<size_t>(y) * header.width;
+    for (int32_t x = 0; x < header.width; ++x, stored += step)
+      out[x] = DecodePixel(stored, header.pixelBits, hasAlpha);
   }
-  if (header.width == 0 || header.height == 0) return false;
-  if (header.width > kTgaMaxSide || header.height > kTgaMaxSide) return false;
-  size_t pixelBytes = size_t{header.width} * header.height * BytesPerPixel(header.pixelBits);
-  return size >= kTgaHeaderSize + header.idLength + pixelBytes;
+  return true;
 }
 
 bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32_t height) {

@@ -22,9 +22,22 @@ struct TgaHeader {
 
 bool ParseTgaHeader(const uint8_t* bytes, size_t size, TgaHeader* header);
 
-// True when the bytes hold a whole uncompressed TGA of sensible size: such a file can be
-// handed to the image decoder without it reading past the end or allocating absurdly.
-bool IsCompleteUncompressedTga(const uint8_t* bytes, size_t size);
+// What keeps bytes from being a whole uncompressed TGA of sensible size. With None the file
+// can be handed to the image decoder without it reading past the end or allocating absurdly.
+enum class TgaFault {
+  None,
+  Truncated,        // shorter than its header or than the pixels it declares
+  NotUncompressed,  // another kind of image, or no image at all
+  NoPixels,         // a width or height of 0
+  TooLarge,         // a side over kTgaMaxSide
+};
+
+TgaFault CheckUncompressedTga(const uint8_t* bytes, size_t size, TgaHeader* header);
+
+// Decodes a whole uncompressed TGA (as CheckUncompressedTga accepts it) of 24 or 32
+// bits a pixel, or 8-bit grey, into 0xAARRGGBB words, row 0 at the top; pixels holds
+// width x height words. A TGA without alpha bits is opaque. False for anything else.
+bool DecodeTga(const uint8_t* bytes, size_t size, const TgaHeader& header, uint32_t* pixels);
 
 // Writes 0xAARRGGBB pixels (row 0 at the top) as an uncompressed 32-bit TGA with its origin
 // at the top left.

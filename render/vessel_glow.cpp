@@ -32,8 +32,8 @@ struct GlowState {
   // Line by line unless asked: on the software rasterizer the glow from centre lines costs
   // more than it saves (see PERFORMANCE.md).
   GlowDrawing drawing = GlowDrawing::LineByLine;
-  GfxTexture map;
-  GfxTexture share;  // drawn with the map: each line's rock slot in other orders, summed
+  // The map and the two drawn with it: each line's rock slot in other orders, summed.
+  GfxTexture map[3];
   GfxSurface mapSurface;
   // A row per vessel: each rock's colour and the alpha of its line. Two that take turns
   // frame by frame, so that the one replaced was last read a frame before the one shown.
@@ -156,7 +156,7 @@ void FillRockLook(const GameVessel* vessels, int32_t count, const GlowPlan& plan
   }
   glow.lookNow = 1 - glow.lookNow;
   UpdateImageTexture(&glow.rockLook[glow.lookNow], glow.look);
-  BatchSetGlowTextures(glow.rockLook[glow.lookNow].name, glow.share.name);
+  BatchSetGlowTextures(glow.rockLook[glow.lookNow].name, glow.map[1].name, glow.map[2].name);
 }
 
 // Each panel's canvas as the rocks in the map leave it, worked out from the map where the
@@ -172,7 +172,7 @@ void DrawPassIntoCanvas(const GameVessel* vessels, int32_t count, const GlowPlan
     if (region.pass != pass) continue;
     const float x = static_cast<float>(region.x + kGlowReach);
     const float y = static_cast<float>(region.y + kGlowReach);
-    BatchAppendQuad(BatchShading::Glow, glow.map.name, x, y, x + side, y + side,
+    BatchAppendQuad(BatchShading::Glow, glow.map[0].name, x, y, x + side, y + side,
                     static_cast<uint32_t>(i), 0.0f, 0.0f, 0.0f, 0.0f);
   }
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
@@ -216,8 +216,7 @@ GlowDrawing CurrentGlowDrawing() {
 }
 
 bool GlowInit() {
-  if (!CreateTargetTexturePair(&glow.map, &glow.share, &glow.mapSurface, kMapSize, kMapSize))
-    return false;
+  if (!CreateTargetTextures(glow.map, 3, &glow.mapSurface, kMapSize, kMapSize)) return false;
   for (GfxTexture& look : glow.rockLook) {
     if (!CreateImageTexture(&look, kMaxRocks, kMaxVessels, nullptr, 0)) return false;
   }
@@ -227,8 +226,7 @@ bool GlowInit() {
 void GlowShutdown() {
   for (GfxTexture& look : glow.rockLook) DestroyTexture(&look);
   DestroySurface(&glow.mapSurface);
-  DestroyTexture(&glow.share);
-  DestroyTexture(&glow.map);
+  for (GfxTexture& map : glow.map) DestroyTexture(&map);
 }
 
 void DrawGlowingRow(const GameVessel* vessels, int32_t count, const int32_t* left, int32_t top,

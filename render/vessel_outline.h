@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/field.h"
 #include "game/vessel.h"
 
 // What a vessel's outlines are made of, for every way of drawing them: the colour of each
@@ -51,7 +52,7 @@ struct OutlineSegment {
 // rock in play but the wall; an area's byte is the running vertex count at its end.
 template <typename Visit>
 void ForEachOutlineSegment(const GameVessel* vessel, int32_t size, Visit visit) {
-  const float scale = static_cast<float>(size) / 192.0f;
+  const float scale = static_cast<float>(size) / static_cast<float>(kFieldSize);
   for (int32_t i = 1; i < kMaxRocks; ++i) {  // rock 0, the wall, is never drawn
     const Rock& rock = vessel->rock[i];
     if (rock.state == kStateFree || rock.areaStart < 0 || rock.vertexWStart < 0) continue;

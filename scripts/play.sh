@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the game needs, builds it and starts it.
+# The player's path: installs only what building and running the game needs, builds only the
+# game (and the font maker it needs at build time) in build-play/, and starts it.
+# --build-only stops before starting it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" all
-"$root/scripts/build.sh" "$root/build"
-exec "$root/build/apps/tolvarenk/tolvarenk"
+build=$root/build-play
+"$root/scripts/install-deps.sh" play
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tolvarenk
+[ "${1:-}" = --build-only ] && exit 0
+exec "$build/apps/tolvarenk/tolvarenk"

@@ -19,7 +19,7 @@ mkdir -p "$work"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export SIM=$build/apps/tolvarenk-sim/tolvarenk-sim GEN=$build/tools/script_gen/tolvarenk-scriptgen
-export WORK=$work FRAMES=$frames
+export WORK=$work FRAMES=$frames COUNT_FRAMES=$root/scripts/soak_count.awk
 
 # One session: its script, then the checked run. The trace's per-frame vessel count and
 # pause flag give the vessel-frames actually simulated. Writes session-N.result:
@@ -31,11 +31,10 @@ session() {
   set +e
   "$SIM" --seed $((seed % 32768)) --frames "$FRAMES" --script "$script" --check --trace \
       2>"$WORK/session-$n.err" |
-    cut -d, -f2,5 |
-    awk -F'[:,]' '{ frames++; if ($4 == 0) vf += $2; else paused++; if ($2 > top) top = $2 }
-                  END { printf "%d %d %d %d", frames, vf, paused, top }' >"$WORK/session-$n.counts"
-  local code=${PIPESTATUS[0]}
+    awk -f "$COUNT_FRAMES" >"$WORK/session-$n.counts"
+  local code=${PIPESTATUS[0]} counted=${PIPESTATUS[1]}
   set -e
+  [ "$counted" -eq 0 ] || code=$counted
   echo "$code $(cat "$WORK/session-$n.counts")" >"$WORK/session-$n.result"
 }
 export -f session

@@ -17,6 +17,8 @@ stages=(
   soak
   fuzz
   bench-smoke
+  package-check
+  web-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then

@@ -9,7 +9,7 @@ float Glide(int32_t step, float to, float from) {
 }
 
 float TargetPanelX(const ShellState* shell, int32_t i, float targetWidth) {
-  if (shell->vesselCount == 1) return (kScreenWidth - shell->panelWidth) / 2.0f;
+  if (shell->vesselCount == 1) return (static_cast<float>(kScreenWidth) - shell->panelWidth) / 2.0f;
   return static_cast<float>(i) * targetWidth + kPanelGap * static_cast<float>(i + 1);
 }
 
@@ -18,16 +18,30 @@ float TargetPanelX(const ShellState* shell, int32_t i, float targetWidth) {
 float TargetPanelWidth(int32_t vesselCount) {
   if (vesselCount == 1) return kSinglePanelWidth;
   // 4-pixel gaps between the panels and at both ends.
-  return (kScreenWidth - kPanelGap * static_cast<float>(vesselCount + 1)) /
+  return (static_cast<float>(kScreenWidth) - kPanelGap * static_cast<float>(vesselCount + 1)) /
          static_cast<float>(vesselCount);
 }
 
+float RestingPanelX(int32_t vesselCount, int32_t i) {
+  if (vesselCount == 1) return (kScreenWidth - kSinglePanelWidth) / 2.0f;
+  return static_cast<float>(i) * TargetPanelWidth(vesselCount) +
+         kPanelGap * static_cast<float>(i + 1);
+}
+
+int32_t PanelTopAt(float panelWidth) {
+  return static_cast<int32_t>(static_cast<float>(kScreenMiddleY) - panelWidth / 2.0f);
+}
+
+int32_t PanelBottomAt(float panelWidth) {
+  return static_cast<int32_t>(static_cast<float>(kScreenMiddleY) + panelWidth / 2.0f);
+}
+
 int32_t PanelTop(const ShellState* shell) {
-  return static_cast<int32_t>(kScreenMiddleY - shell->panelWidth / 2.0f);
+  return PanelTopAt(shell->panelWidth);
 }
 
 int32_t PanelBottom(const ShellState* shell) {
-  return static_cast<int32_t>(kScreenMiddleY + shell->panelWidth / 2.0f);
+  return PanelBottomAt(shell->panelWidth);
 }
 
 void LayoutPanels(ShellState* shell) {

@@ -2,19 +2,24 @@
 
 #include <cstdint>
 
+#include "session/screen_area.h"
 #include "session/shell_state.h"
 
-// Where the panels stand on the 1,024 x 768 drawing area.
+// Where the panels stand on the drawing area.
 
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenMiddleY = 384.0f;
 constexpr float kSinglePanelWidth = 512.0f;
 constexpr float kPanelGap = 4.0f;
 
 // The width every panel glides to for the current vessel count.
 float TargetPanelWidth(int32_t vesselCount);
 
-// Top and bottom pixel rows of every panel this frame (both inside the panel).
+// Where panel i of a row of vesselCount stands once the row has come to rest.
+float RestingPanelX(int32_t vesselCount, int32_t i);
+
+// Top and bottom pixel rows of panels of the given width, cut toward zero (both inside
+// the panel), and of every panel this frame.
+int32_t PanelTopAt(float panelWidth);
+int32_t PanelBottomAt(float panelWidth);
 int32_t PanelTop(const ShellState* shell);
 int32_t PanelBottom(const ShellState* shell);
 

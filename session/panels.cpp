@@ -45,7 +45,7 @@ void InitShellState(ShellState* shell, GameVessel* slots) {
   shell->vesselCount = 1;
   shell->panelWidth = kSinglePanelWidth;
   shell->prevPanelWidth = kSinglePanelWidth;
-  shell->panelX[0] = (kScreenWidth - kSinglePanelWidth) / 2.0f;
+  shell->panelX[0] = RestingPanelX(1, 0);
   shell->prevPanelX[0] = shell->panelX[0];
   shell->panelFade[0] = kFullFade;
 }

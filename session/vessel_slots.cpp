@@ -2,7 +2,8 @@
 
 namespace {
 
-// Static for the whole run, so splitting and removing vessels never allocates a world.
+// Static for the whole run: a split copies into a slot that is already built and a removal
+// only closes the row up, so no world is ever made or unmade after the start.
 GameVessel slots[kMaxVessels];
 bool constructed = false;
 

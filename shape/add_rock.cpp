@@ -1,28 +1,12 @@
 #include <cfloat>
 
+#include "shape/collision_filter.h"
 #include "shape/debug_log.h"
 #include "shape/point_depth.h"
 #include "shape/shape.h"
 #include "shape/shared_blocks.h"
 
 namespace {
-
-// Everything AddRock needs to know about the rock beyond the slot's defaults.
-struct RockRequest {
-  uint8_t state;
-  uint32_t flags;
-  float mass;
-  float inertia;
-  float x;
-  float y;
-  float angle;
-  float scaleX;
-  float scaleY;
-  int count;
-  const Vec2* points;
-  float margin;
-  uint8_t placementMode;
-};
 
 // Outlines are written tentatively beyond the counts, so the pools need room for a whole
 // new block each even when the rock will end up sharing one.
@@ -66,7 +50,7 @@ bool BoxesMeet(const Rock* a, const Rock* b) {
 }
 
 bool IgnoreEachOther(const Rock* a, const Rock* b) {
-  return (a->category & b->ignoreMask) != 0 || (b->category & a->ignoreMask) != 0;
+  return FilterMatches(a->category, a->ignoreMask, b->category, b->ignoreMask);
 }
 
 // Some sampled outline point of one rock lies inside the other or less than a unit outside.
@@ -85,32 +69,32 @@ bool OverlapsRockInPlay(const RockBase* base, const Rock* rock) {
 }
 
 // Fills the slot's shape beyond the pool counts; returns false when placement refuses it.
-bool BuildShape(RockBase* base, Rock* rock, const RockRequest& request) {
-  const bool lockedInPlace = (request.flags & kLockX) != 0 && (request.flags & kLockY) != 0;
-  rock->state = request.state;
-  rock->flags = request.flags;
-  rock->mass = lockedInPlace ? FLT_MAX : request.mass;
-  rock->inertia = (request.flags & kLockRotation) != 0 ? FLT_MAX : request.inertia;
-  rock->x = request.x;
-  rock->y = request.y;
-  rock->angle = request.angle;
+bool BuildShape(RockBase* base, Rock* rock, const RockDef& def) {
+  const bool lockedInPlace = (def.flags & kLockX) != 0 && (def.flags & kLockY) != 0;
+  rock->state = def.state;
+  rock->flags = def.flags;
+  rock->mass = lockedInPlace ? FLT_MAX : def.mass;
+  rock->inertia = (def.flags & kLockRotation) != 0 ? FLT_MAX : def.inertia;
+  rock->x = def.x;
+  rock->y = def.y;
+  rock->angle = def.angle;
   rock->gravityScale = 1.0f;
   if (rock->areaStart < 0) {
     rock->areaStart = static_cast<int16_t>(base->nAreaVertex);
   }
 
   Vec2* vertex = base->vertex + rock->vertexStart;
-  for (int i = 0; i < request.count; ++i) {
-    vertex[i] = Vec2{request.points[i].x * request.scaleX, request.points[i].y * request.scaleY};
+  for (int i = 0; i < def.count; ++i) {
+    vertex[i] = Vec2{def.points[i].x * def.scaleX, def.points[i].y * def.scaleY};
   }
-  rock->nRockVertex = static_cast<int8_t>(request.count);
-  base->areaVertex[rock->areaStart] = static_cast<int8_t>(request.count);
+  rock->nRockVertex = static_cast<int8_t>(def.count);
+  base->areaVertex[rock->areaStart] = static_cast<int8_t>(def.count);
   base->areaVertex[rock->areaStart + 1] = 0;
   rock->nArea = 1;
 
-  ComputeEdges(rock, request.margin);
+  ComputeEdges(rock, def.margin);
   UpdateWorldVertices(rock);
-  return request.placementMode != kPlaceFree || !OverlapsRockInPlay(base, rock);
+  return def.placementMode != kPlaceFree || !OverlapsRockInPlay(base, rock);
 }
 
 void CommitVertexBlock(RockBase* base, Rock* rock) {
@@ -134,9 +118,8 @@ void CommitAreaBlock(RockBase* base, Rock* rock) {
 
 }  // namespace
 
-int AddRock(RockBase* base, uint8_t state, uint32_t flags, float mass, float inertia, float x,
-            float y, float angle, float scaleX, float scaleY, int count, const Vec2* points,
-            float margin, uint8_t placementMode, uint32_t category, uint32_t ignoreMask) {
+int AddRock(RockBase* base, const RockDef& def) {
+  const int count = def.count;
   if (count < 3 || count > kMaxRockVertices) {
     return kAddRockPoolFull;
   }
@@ -149,10 +132,8 @@ int AddRock(RockBase* base, uint8_t state, uint32_t flags, float mass, float ine
   }
 
   Rock* rock = &base->rock[index];
-  PrepareSlot(base, rock, index, category, ignoreMask);
-  const RockRequest request{state, flags,  mass,   inertia,      x, y, angle, scaleX, scaleY,
-                            count, points, margin, placementMode};
-  if (!BuildShape(base, rock, request)) {
+  PrepareSlot(base, rock, index, def.category, def.ignoreMask);
+  if (!BuildShape(base, rock, def)) {
     ClearRockSlot(rock);
     return kAddRockOverlaps;
   }

@@ -4,20 +4,20 @@
 #include "shape/outline_areas.h"
 #include "shape/shape.h"
 
-namespace {
-
-// The edge from p0 to p1, its normal pointing to the left of the direction of travel,
-// which is into the rock for an outline wound counter-clockwise on the screen.
-Edge EdgeBetween(Vec2 p0, Vec2 p1) {
-  Edge edge;
+Edge EdgeBetween(Vec2 p0, Vec2 p1, bool inverted) {
+  Edge edge{};
   edge.length = std::sqrt((p1.x - p0.x) * (p1.x - p0.x) + (p1.y - p0.y) * (p1.y - p0.y));
   edge.nx = (p1.y - p0.y) / edge.length;
   edge.ny = (p0.x - p1.x) / edge.length;
   edge.dist = -(edge.nx * (p0.x + p1.x) + edge.ny * (p0.y + p1.y)) / 2.0f;
+  if (inverted) {
+    // A wall is solid outside its outline, so its normals point out of the polygon.
+    edge.nx = -edge.nx;
+    edge.ny = -edge.ny;
+    edge.dist = -edge.dist;
+  }
   return edge;
 }
-
-}  // namespace
 
 void ComputeEdges(Rock* rock, float margin) {
   RockBase* base = rock->owner;
@@ -34,13 +34,7 @@ void ComputeEdges(Rock* rock, float margin) {
       if (distanceSq > rock->boundRadiusSq) {
         rock->boundRadiusSq = distanceSq;
       }
-      Edge computed = EdgeBetween(p0, vertex[next]);
-      if (inverted) {
-        // A wall is solid outside its outline, so its normals point out of the polygon.
-        computed.nx = -computed.nx;
-        computed.ny = -computed.ny;
-        computed.dist = -computed.dist;
-      }
+      const Edge computed = EdgeBetween(p0, vertex[next], inverted);
       edge[j].nx = computed.nx;
       edge[j].ny = computed.ny;
       edge[j].dist = computed.dist;

@@ -39,9 +39,31 @@ void ClearRockBase(RockBase* base, int32_t pairCapacity) {
   if (pairCapacity != 0) {
     base->pair = AllocatePairs(pairCapacity);
   }
+  EmptyPairList(base);
+}
+
+void EmptyPairList(RockBase* base) {
   base->nPair = 0;
   base->nPairLost = 0;
   base->findA = -1;
   base->findB = -1;
   base->findNext = base->pair;
+}
+
+void ConstructRockBase(RockBase* base) {
+  for (Rock& rock : base->rock) {
+    ClearRockSlot(&rock);
+  }
+  for (Wire& wire : base->wire) {
+    wire.length = -1.0f;
+  }
+  for (RockTag& tag : base->tag) {
+    tag = RockTag{};
+  }
+  base->nPairMax = 0;
+  ClearRockBase(base, 0);
+  for (int i = 0; i < kMaxRocks; ++i) {
+    base->rock[i].tag = &base->tag[i];
+    base->tag[i].rock = &base->rock[i];
+  }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "shape/rock_base.h"
+#include "shape/rock_def.h"
 
 // Adding and removing rock outlines in the pools of a RockBase. Operations on one rock
 // reach the pools through its owner.
@@ -11,14 +12,9 @@ constexpr int kAddRockNoSlot = -1;
 constexpr int kAddRockOverlaps = -2;
 constexpr int kAddRockPoolFull = -3;  // also: outline count outside 3..127
 
-constexpr uint8_t kPlaceAnywhere = 0;
-constexpr uint8_t kPlaceFree = 1;  // refused when overlapping a rock it collides with
-
 // Returns the new rock's slot index, or one of the negative kAddRock* results, in which
 // case nothing has changed.
-int AddRock(RockBase* base, uint8_t state, uint32_t flags, float mass, float inertia, float x,
-            float y, float angle, float scaleX, float scaleY, int count, const Vec2* points,
-            float margin, uint8_t placementMode, uint32_t category, uint32_t ignoreMask);
+int AddRock(RockBase* base, const RockDef& def);
 
 // The rock must be live.
 void RemoveRock(Rock* rock);
@@ -28,3 +24,8 @@ void UpdateWorldVertices(Rock* rock);
 
 // Edge records, bound radius and margin for the rock's body-space block.
 void ComputeEdges(Rock* rock, float margin);
+
+// The edge from p0 to p1 (prevLength left 0): its normal points to the left of the
+// direction of travel, into the rock for an outline wound counter-clockwise on the screen,
+// and the other way for an inverted rock, which is solid outside its outline.
+Edge EdgeBetween(Vec2 p0, Vec2 p1, bool inverted);

@@ -2,23 +2,26 @@
 
 #include <cstdio>
 
-#include "shape/debug_log.h"
-#include "apps/tolvarenk-sim/log_file.h"
-#include "apps/tolvarenk-sim/options.h"
-#include "apps/tolvarenk-sim/script_file.h"
+#include "apps/tolvarenk-sim/native_console.h"
 #include "apps/tolvarenk-sim/sim_run.h"
+#include "session/run_options.h"
+#include "session/run_setup.h"
+#include "session/start_up.h"
 
 namespace {
 
+constexpr char kProgram[] = "tolvarenk-sim";
 constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUntranslatedStandardStreams();
+  const Utf8Arguments arguments(argc, argv);
   SimOptions options;
   char error[512];
-  switch (ParseOptions(argc, argv, &options, error, sizeof error)) {
+  switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
       std::fputs(kSimUsage, stdout);
       return 0;
@@ -29,25 +32,13 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  if (!LoadScriptFile(options.scriptPath, &script, stderr)) return kExitBadInput;
-  if (!ChooseSeed(options.seedGiven, options.seed, script.script, options.scriptPath, &options.seed,
-                  error, sizeof error)) {
-    std::fprintf(stderr, "tolvarenk-sim: %s\n", error);
+  LogFile log;
+  if (!LoadRunScript(kProgram, &options, &script, stderr) ||
+      !StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
     return kExitBadInput;
   }
-
-  LogFile log{};
-  if (options.logPath != nullptr) {
-    if (!OpenLogFile(options.logPath, script.identity, &log, stderr)) return kExitBadInput;
-    SetDebugSink(WriteToLogFile, &log);
-  } else {
-    SetDebugSink(DiscardDebugText, nullptr);
-  }
-
+  StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
-  SetDebugSink(nullptr, nullptr);
-  if (log.file != nullptr && !CloseLogFile(&log, stderr) && exitCode == 0) {
-    exitCode = kExitOutputFailed;
-  }
+  if (!StopDebugLog(&log, stderr) && exitCode == 0) exitCode = kExitOutputFailed;
   return exitCode;
 }

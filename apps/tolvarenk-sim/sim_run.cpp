@@ -1,8 +1,10 @@
 #include "apps/tolvarenk-sim/sim_run.h"
 
-#include "session/frame.h"
-#include "apps/tolvarenk-sim/trace.h"
+#include "session/trace.h"
 #include "apps/tolvarenk-sim/world_check.h"
+#include "session/frame.h"
+#include "session/script_player.h"
+#include "session/summary.h"
 #include "session/vessel_slots.h"
 
 namespace {
@@ -10,29 +12,10 @@ namespace {
 constexpr size_t kTraceBufferSize = size_t{1} << 20;
 char traceBuffer[kTraceBufferSize];
 
-// A press of one button alone, released again at once.
-void FeedEvent(InputState* input, const ScriptEvent& event) {
-  switch (event.kind) {
-    case ScriptEventKind::Left:
-      InputLeftButtonDown(input, kButtonLeft, event.a, event.b);
-      InputLeftButtonUp(input);
-      break;
-    case ScriptEventKind::Right:
-      InputRightButtonDown(input, kButtonRight, event.a, event.b);
-      InputRightButtonUp(input);
-      break;
-    case ScriptEventKind::Key:
-      InputKeyDown(input, event.a);
-      break;
-    case ScriptEventKind::Wheel:
-      InputWheel(input, event.a);
-      break;
-  }
-}
-
 void PrintSummary(FILE* out, int32_t framesRun, const ShellState& shell) {
-  std::fprintf(out, "frames %d vessels %d score %d over %d\n", framesRun, shell.vesselCount,
-               shell.scoreSum, shell.gameOverLatch ? 1 : 0);
+  char summary[kSummarySize];
+  FormatSummary(framesRun, shell, summary, sizeof summary);
+  std::fprintf(out, "%s\n", summary);
 }
 
 // False, with the reason written to err, when an invariant of the world broke.
@@ -65,11 +48,9 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
 
   int exitCode = 0;
   int32_t framesRun = 0;
-  size_t next = 0;
+  ScriptPlayer player{&script, 0};
   for (int32_t frame = 0; frame < options.frames; ++frame) {
-    while (next < script.count && script.events[next].frame == frame) {
-      FeedEvent(&input, script.events[next++]);
-    }
+    FeedScriptFrame(&player, frame, &input);
     if (input.quit) break;
     SimulateFrame(&shell, &input);
     framesRun = frame + 1;
@@ -79,7 +60,7 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
       break;
     }
   }
-  ReportUnplayedEvents(script.count - next, err);
+  ReportUnplayedEvents(ScriptEventsLeft(player), err);
   bool written = FlushTrace(&trace);
   if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, shell);
   written = std::fflush(out) == 0 && !std::ferror(out) && written;

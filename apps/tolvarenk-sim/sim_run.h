@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "apps/tolvarenk-sim/options.h"
-#include "apps/tolvarenk-sim/script.h"
+#include "session/run_options.h"
+#include "session/script.h"
 
 // Plays the game without a window: the game's start-up, then options.frames frames, each
 // fed its script events first. A key-down of Escape ends the run before its frame. Writes

@@ -4,12 +4,15 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "game/field.h"
+#include "shape/shape.h"
+
 namespace {
 
-// The wall spans -48..240; a rock further than this beyond it has escaped the vessel.
+// A rock further than this beyond the wall has escaped the vessel.
 constexpr float kEscapeMargin = 50.0f;
-constexpr float kWallMin = -48.0f - kEscapeMargin;
-constexpr float kWallMax = 240.0f + kEscapeMargin;
+constexpr float kEscapeMin = kWallMin - kEscapeMargin;
+constexpr float kEscapeMax = kWallMax + kEscapeMargin;
 
 bool Fail(VesselFault* fault, int32_t rock, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
@@ -109,7 +112,7 @@ bool Near(float value, float expected, float tolerance) {
 // one shared with a rock solid on the other side, points its normal the wrong way.
 bool CheckEdges(const RockBase& base, int32_t i, VesselFault* fault) {
   const Rock& rock = base.rock[i];
-  const float side = (rock.flags & kInverted) ? -1.0f : 1.0f;
+  const bool inverted = (rock.flags & kInverted) != 0;
   const int8_t* area = &base.areaVertex[rock.areaStart];
   int32_t first = 0;
   for (int32_t a = 0; a < rock.nArea; first = area[a], ++a) {
@@ -118,15 +121,14 @@ bool CheckEdges(const RockBase& base, int32_t i, VesselFault* fault) {
       const Vec2& p0 = base.vertex[rock.vertexStart + j];
       const Vec2& p1 = base.vertex[rock.vertexStart + (j + 1 < end ? j + 1 : first)];
       const Edge& e = base.edge[rock.vertexStart + j];
-      const float length = std::sqrt((p1.x - p0.x) * (p1.x - p0.x) + (p1.y - p0.y) * (p1.y - p0.y));
-      const float nx = side * (p1.y - p0.y) / length;
-      const float ny = side * (p0.x - p1.x) / length;
-      if (!Near(e.length, length, 1e-4f * (1.0f + length)) || !Near(e.nx, nx, 1e-3f) ||
-          !Near(e.ny, ny, 1e-3f))
+      const Edge expected = EdgeBetween(p0, p1, inverted);
+      const float length = expected.length;
+      if (!Near(e.length, length, 1e-4f * (1.0f + length)) || !Near(e.nx, expected.nx, 1e-3f) ||
+          !Near(e.ny, expected.ny, 1e-3f))
         return Fail(fault, i,
                     "edge %d (n %g, %g, length %g) does not match its outline "
                     "(n %g, %g, length %g)",
-                    j, e.nx, e.ny, e.length, nx, ny, length);
+                    j, e.nx, e.ny, e.length, expected.nx, expected.ny, length);
     }
   }
   return true;
@@ -202,8 +204,9 @@ bool CheckFinite(const RockBase& base, int32_t i, VesselFault* fault) {
 }
 
 bool CheckInsideWall(const Rock& rock, int32_t i, VesselFault* fault) {
-  if (rock.x < kWallMin || rock.x > kWallMax || rock.y < kWallMin || rock.y > kWallMax)
-    return Fail(fault, i, "position (%g, %g) outside %g..%g", rock.x, rock.y, kWallMin, kWallMax);
+  if (rock.x < kEscapeMin || rock.x > kEscapeMax || rock.y < kEscapeMin || rock.y > kEscapeMax)
+    return Fail(fault, i, "position (%g, %g) outside %g..%g", rock.x, rock.y, kEscapeMin,
+                kEscapeMax);
   return true;
 }
 

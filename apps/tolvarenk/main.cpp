@@ -1,120 +1,191 @@
 // tolvarenk: the windowed game. Opens a 1,024 x 768 window, runs one frame every 16 ms
-// until Escape or the window's closing, and draws every live vessel side by side.
+// until Escape or the window's closing, and draws every live vessel side by side. A session
+// can be kept as a script while it is played, and a script played in the window.
 
-#include <SDL.h>
-
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
-#include "game/vessel.h"
-#include "render/gfx.h"
+#include "apps/tolvarenk/game_options.h"
+#include "platform/platform.h"
 #include "render/draw_frame.h"
-#include "shape/debug_log.h"
 #include "session/frame.h"
-#include "apps/tolvarenk/frame_clock.h"
-#include "apps/tolvarenk/window_events.h"
+#include "session/log_file.h"
+#include "session/recording.h"
+#include "session/run_setup.h"
+#include "session/script_file.h"
+#include "session/script_player.h"
+#include "session/start_up.h"
+#include "session/summary.h"
 #include "session/vessel_slots.h"
+#include "shape/debug_log.h"
 
 namespace {
+
+constexpr char kProgram[] = "tolvarenk";
+constexpr int kExitFailed = 1;
+constexpr int kExitBadInput = 2;
 
 ShellState shell;
 InputState input;
 HistoryStrip history;
 
-void WriteSizeLines() {
-  const int vesselBytes = static_cast<int>(sizeof(Vessel));
-  const int grainBytes = static_cast<int>(sizeof(Grain));
-  const int cellBytes = static_cast<int>(sizeof(int16_t));
-  const int rockBytes = static_cast<int>(sizeof(Rock));
-  const int wireBytes = static_cast<int>(sizeof(Wire));
-  DebugPrint("vessel size : %d(%fKbytes)\n", vesselBytes, vesselBytes / 1024.0);
-  DebugPrint("spuVessel size : %d(%fKbytes)\n", vesselBytes, vesselBytes / 1024.0);
-  DebugPrint("grain size : %d * %d = %d\n", grainBytes, 1, grainBytes);
-  DebugPrint("graintable size : %d * %d = %d\n", cellBytes, kGrainCells, cellBytes * kGrainCells);
-  DebugPrint("rock size : %d * %d = %d\n", rockBytes, kMaxRocks, rockBytes * kMaxRocks);
-  DebugPrint("wire size : %d * %d = %d\n", wireBytes, 8, wireBytes * 8);
-}
+// The script being replayed and the recording being written, around the frames.
+struct KeptSession {
+  ScriptPlayer replay;
+  bool replaying;  // the script still has events: the player's input is dropped
+  FILE* recordFile;
+  const char* recordPath;
+  Recording recording;
+  int32_t frame;  // frames run so far
+};
+
+KeptSession kept;
 
 // A start-up failure is told, on standard error and in a message box where one can be
 // shown, instead of ending silently.
-int Fail(const char* what, const char* detail) {
-  char text[1024];
-  std::snprintf(text, sizeof text, "%s: %s", what, detail);
-  std::fprintf(stderr, "tolvarenk: %s\n", text);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tolvarenk", text, nullptr);
-  return 1;
+int Fail(const char* text) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, text);
+  PlatformShowFailure(kProgram, text);
+  return kExitFailed;
 }
 
-SDL_Window* OpenWindow() {
-  GfxRequestContextAttributes();
-  return SDL_CreateWindow(
-      "tolvarenk", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kBackBufferWidth,
-      kBackBufferHeight,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+// A recording that stops being written is told once; the game plays on without it.
+void NoteRecordingLost() {
+  std::fprintf(stderr, "%s: cannot write recording %s: %s; the game goes on without it\n", kProgram,
+               kept.recordPath, std::strerror(errno));
 }
 
-void DrainEvents(SDL_Window* window) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    ApplyCapture(TranslateWindowEvent(event, width, height, &input));
+// Before the frame consumes its input: the replayed script's events of this frame, then
+// the input as the frame will consume it into the recording.
+void TakeFrameInput() {
+  if (kept.replaying) {
+    FeedScriptFrame(&kept.replay, kept.frame, &input);
+    if (ScriptEventsLeft(kept.replay) == 0) {
+      kept.replaying = false;
+      PlatformTakePlayerInput(true);  // the script is used up: the game goes on live
+    }
   }
+  if (input.quit || kept.recordFile == nullptr || kept.recording.failed) return;
+  if (!RecordFrameInput(&kept.recording, kept.frame, input)) NoteRecordingLost();
 }
 
 void RunFrame() {
+  TakeFrameInput();
+  if (input.quit) return;  // Escape ends the session before this frame, as in the runner
   SimulateFrame(&shell, &input);
   DrawFrame(&shell, &history);
+  ++kept.frame;
 }
 
-void RunLoop(SDL_Window* window) {
-  uint32_t nextFrameTime = 0;
-  do {
-    DrainEvents(window);
-    uint32_t now = SDL_GetTicks();
-    if (!FrameIsDue(now, nextFrameTime)) {
-      SDL_Delay(1);
-    } else {
-      nextFrameTime = now + kFramePeriodMs;
-      RunFrame();
-    }
-  } while (!input.quit);
-}
-
-int Play() {
-  const int32_t seed = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("cannot start the video system", SDL_GetError());
-  SDL_Window* window = OpenWindow();
-  if (window == nullptr) {
-    int code = Fail("cannot open the window", SDL_GetError());
-    SDL_Quit();
+int Play(const GameOptions& options, int32_t seed) {
+  PlatformWindowDef def = DefaultWindowDef();
+  def.fullscreen = options.fullscreen;
+  if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
+    int code = Fail(PlatformFailure());
+    PlatformStopDrawing();
+    PlatformQuit();
     return code;
   }
-  if (!GfxInit(window)) {
-    int code = Fail("cannot start the graphics", GfxFailure());
-    GfxShutdown();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return code;
-  }
+  std::fprintf(stderr, "seed %d\n", seed);  // so that a game worth keeping can be played again
   StartShell(&shell, &input, VesselSlots(), seed);
-  SDL_ShowWindow(window);
+  PlatformShowWindow();
   StartHistory(&history);
-  RunLoop(window);
-  GfxShutdown();
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  PlatformTakePlayerInput(!kept.replaying);
+  PlatformRunFrames(&input, RunFrame);
+  PlatformStopDrawing();
+  PlatformQuit();
   return 0;
+}
+
+// The seed: --seed, else the replayed script's seed line, else the clock's.
+bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed) {
+  if (!options.seedGiven && !script.hasSeed) {
+    *seed = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
+    return true;
+  }
+  char error[256];
+  if (ChooseSeed(options.seedGiven, options.seed, script, options.replayPath, seed, error,
+                 sizeof error)) {
+    return true;
+  }
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return false;
+}
+
+bool StartRecording(const GameOptions& options, const FileIdentity& script, int32_t seed) {
+  if (options.recordPath == nullptr) return true;
+  kept.recordPath = options.recordPath;
+  kept.recordFile = OpenOutputFile(kProgram, "recording", options.recordPath, script, stderr);
+  if (kept.recordFile == nullptr) return false;
+  if (BeginRecording(&kept.recording, kept.recordFile, seed)) return true;
+  std::fprintf(stderr, "%s: cannot write recording %s: %s\n", kProgram, options.recordPath,
+               std::strerror(errno));
+  std::fclose(kept.recordFile);
+  kept.recordFile = nullptr;
+  return false;
+}
+
+// The summary on standard output, and as the recording's last line with the frame at which
+// the session ended.
+void EndSession() {
+  char summary[kSummarySize];
+  FormatSummary(kept.frame, shell, summary, sizeof summary);
+  std::printf("%s\n", summary);
+  std::fflush(stdout);
+  if (kept.recordFile == nullptr) return;
+  const bool wasWriting = !kept.recording.failed;
+  if (!EndRecording(&kept.recording, kept.frame, summary) && wasWriting) NoteRecordingLost();
+  std::fclose(kept.recordFile);
+  kept.recordFile = nullptr;
+}
+
+int Run(const GameOptions& options) {
+  ScriptFile script;
+  if (!LoadScriptFile(kProgram, options.replayPath, &script, stderr)) return kExitBadInput;
+  int32_t seed = 0;
+  if (!ChooseGameSeed(options, script.script, &seed)) return kExitBadInput;
+  LogFile log{};
+  if (LogsToStandardError(options)) {
+    SetDebugSink(nullptr, nullptr);
+  } else if (!StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
+    return kExitBadInput;
+  }
+  if (!StartRecording(options, script.identity, seed)) {
+    StopDebugLog(&log, stderr);
+    return kExitBadInput;
+  }
+  kept.replay = ScriptPlayer{&script.script, 0};
+  kept.replaying = ScriptEventsLeft(kept.replay) > 0;
+
+  StartUpVesselSlots();
+  int code = Play(options, seed);
+  if (code == 0) EndSession();
+  DestroyVesselSlots();
+  if (!StopDebugLog(&log, stderr) && code == 0) code = kExitFailed;
+  return code;
 }
 
 }  // namespace
 
-int main() {
-  ConstructVesselSlots();
-  WriteSizeLines();
-  int code = Play();
-  DestroyVesselSlots();
-  return code;
+int main(int argc, char** argv) {
+  GameOptions options;
+  char error[512];
+  switch (ParseGameOptions(argc, argv, &options, error, sizeof error)) {
+    case GameOptionsResult::Help:
+      std::fputs(kGameUsage, stdout);
+      std::fputs(kGameOptionsAndControls, stdout);
+      return 0;
+    case GameOptionsResult::Version:
+      std::fputs(kGameVersion, stdout);
+      return 0;
+    case GameOptionsResult::Error:
+      std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kGameUsage);
+      return kExitBadInput;
+    case GameOptionsResult::Play:
+      break;
+  }
+  return Run(options);
 }

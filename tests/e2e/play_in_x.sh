@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and plays it in a real X server: the title
 # screen, a split by a left click, the pause, a resized window, Escape; then the fault
-# paths: a missing or broken font, no font faces at all, and no usable OpenGL.
-# Usage: play_in_x.sh BUILD_DIR
+# paths: a window resized far past any screen, a missing or broken font, no font faces at
+# all, no usable OpenGL, and no display at all.
+# Usage: play_in_x.sh BUILD_DIR [PREFIX]: PREFIX is a tree installed already (an unpacked
+# package, say) to play instead of installing the build.
 set -euo pipefail
 
 build=$1
@@ -25,25 +27,13 @@ fail() {
   exit 1
 }
 
-# Starts an X server on a free display; extra arguments go to Xvfb.
-start_x() {
-  local fd_file="$work/display.$#"
-  Xvfb -displayfd 3 -screen 0 1700x1000x24 -nolisten tcp "$@" 3>"$fd_file" \
-    >"$work/xvfb.$#.out" 2>&1 &
-  xvfb_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
-}
+source "$(dirname "$0")/x_server.sh"
 
 # Starts the installed game with its log in $work/NAME.log; sets window, left, top.
 start_game() {
   local name=$1 program=$2
   shift 2
-  env "$@" "$program" 2>"$work/$name.log" &
+  env "$@" "$program" --log - 2>"$work/$name.log" &
   game_pid=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared"
@@ -106,14 +96,21 @@ is_black() { [ "$(rgb "$1" "$2" "$3")" = "0,0,0" ]; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # -- the installed layout
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-game="$prefix/bin/tolvarenk"
-[ -x "$game" ] || fail "no program installed"
-[ -s "$prefix/bin/font.tga" ] || fail "no font beside the program"
+if [ $# -ge 2 ]; then
+  prefix=$2
+else
+  prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
+programs=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+game="$prefix/$programs/tolvarenk"
+[ -x "$game" ] || fail "no program installed in $programs/"
+font="share/tolvarenk/font.tga"
+[ -s "$prefix/$font" ] || fail "no font in $font"
+[ ! -e "$prefix/$programs/font.tga" ] || fail "a font installed among the programs"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
 
-start_x
+start_x 1700x1000
 
 # -- title screen, a split, the pause, Escape
 start_game play "$game"
@@ -122,6 +119,7 @@ is_green_panel title 270 140 || fail "title: no panel background at the single p
 is_black title 20 150 || fail "title: something drawn left of the single panel"
 is_black title 1000 150 || fail "title: something drawn right of the single panel"
 above "$(lit title 144 16 440 352)" 0.10 || fail "title: no title text"
+above 0.6 "$(lit title 144 16 440 352)" || fail "title: the letters are squares: the font was not found"
 above "$(lit title 144 16 440 680)" 0.05 || fail "title: no score line"
 
 xdotool mousemove --sync $((left + 512)) $((top + 384)) click 1
@@ -149,6 +147,7 @@ log="$work/play.log"
 [ "$(grep -c '^vessel size : ' "$log")" -eq 17 ] || fail "play: expected 17 vessel size lines"
 grep -q '^grain size : [0-9]* \* 1 = [0-9]*$' "$log" || fail "play: no grain size line"
 grep -q '^game init' "$log" || fail "play: no game init line"
+grep -q 'font.tga' "$log" && fail "play: a message about the font"
 grep -qi 'sanitizer\|runtime error' "$log" && fail "play: sanitizer report"
 
 # -- a resized window: clicks hit the panel drawn under the pointer
@@ -167,18 +166,44 @@ is_green_panel resized.hit $((288 + 20)) 150 || fail "resized: a click on the pa
 is_black resized.hit 100 384 || fail "resized: no black bar beside the picture"
 quit_game resized
 
+# -- a window resized far past any screen: the game turns it back and plays on. Without a
+# window manager the X server takes any size; at 32,766 x 32,766 the software renderer's
+# present used to overrun the X client library's buffers and abort.
+start_game huge "$game"
+xdotool windowsize "$window" 32766 32766
+sleep 1.5
+kill -0 "$game_pid" 2>/dev/null || fail "huge: the game died at 32,766 x 32,766"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -le 8192 ] && [ "$HEIGHT" -le 8192 ] || fail "huge: the window stayed $WIDTH x $HEIGHT"
+quit_game huge
+
 # -- a missing or broken font: glyphs are solid squares
 broken="$work/broken"
 cp -r "$prefix" "$broken"
-for variant in missing truncated; do
+# A FIFO in the font's place must not hold up the start: no writer ever comes. A font in
+# none of its places is told with every place looked in.
+for variant in missing truncated fifo; do
+  rm -f "$broken/$font"
   case $variant in
-    missing) rm -f "$broken/bin/font.tga" ;;
-    truncated) head -c 5000 "$prefix/bin/font.tga" >"$broken/bin/font.tga" ;;
+    missing)
+      says="font.tga: missing (looked in $broken/$programs/font.tga, $broken/$font)"
+      ;;
+    truncated)
+      head -c 5000 "$prefix/$font" >"$broken/$font"
+      says="font $broken/$font: truncated"
+      ;;
+    fifo)
+      mkfifo "$broken/$font"
+      says="font $broken/$font: not a regular file"
+      ;;
   esac
-  start_game "font.$variant" "$broken/bin/tolvarenk"
+  start_game "font.$variant" "$broken/$programs/tolvarenk"
   shot "font.$variant"
   above "$(lit "font.$variant" 80 16 440 680)" 0.9 || fail "font $variant: SCORE is not solid squares"
   quit_game "font.$variant"
+  grep -qF "tolvarenk: $says" "$work/font.$variant.log" &&
+    grep -q "^tolvarenk: .*; glyphs are drawn as squares$" "$work/font.$variant.log" ||
+    fail "font $variant: no line saying what is wrong with the font"
 done
 
 # -- no font faces at all: no banner, the game goes on
@@ -193,7 +218,7 @@ quit_game no-face
 # -- no usable OpenGL: exit code 1 with a message saying what failed
 for variant in old-gl no-glx; do
   if [ $variant = no-glx ]; then
-    start_x -extension GLX
+    start_x 1700x1000 -extension GLX
     settings=()
   else
     settings=(MESA_GL_VERSION_OVERRIDE=3.0)
@@ -203,5 +228,32 @@ for variant in old-gl no-glx; do
   [ "$code" -eq 1 ] || fail "$variant: exit code $code, expected 1"
   grep -q '^tolvarenk: cannot .*' "$work/$variant.log" || fail "$variant: no message"
 done
+
+# -- no display: said at once with exit code 1, not played unseen by SDL's offscreen driver
+no_server=1000
+while [ -e "/tmp/.X11-unix/X$no_server" ] || [ -e "/tmp/.X$no_server-lock" ]; do
+  no_server=$((no_server + 1))
+done
+for variant in unset no-server; do
+  if [ $variant = unset ]; then display=(-u DISPLAY); else display=("DISPLAY=:$no_server"); fi
+  code=0
+  timeout 5 env -u SDL_VIDEODRIVER "${display[@]}" "$game" 2>"$work/display.$variant.log" || code=$?
+  [ "$code" -eq 1 ] || fail "display $variant: exit code $code, expected 1 within 5 s"
+  grep -q '^tolvarenk: cannot open a display: ' "$work/display.$variant.log" ||
+    fail "display $variant: no message"
+done
+# Asked for by name, the offscreen driver plays (and ends cleanly on SIGTERM); the dummy
+# driver has no OpenGL, which is what it must say.
+code=0
+timeout --preserve-status -s TERM 3 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" --log - \
+  2>"$work/display.offscreen.log" || code=$?
+[ "$code" -eq 0 ] || fail "offscreen by name: exit code $code"
+grep -q '^game init' "$work/display.offscreen.log" || fail "offscreen by name: the game did not start"
+code=0
+timeout 5 env -u DISPLAY SDL_VIDEODRIVER=dummy "$game" 2>"$work/display.dummy.log" || code=$?
+[ "$code" -eq 1 ] || fail "dummy by name: exit code $code"
+grep -q '^tolvarenk: cannot open a display' "$work/display.dummy.log" &&
+  fail "dummy by name: refused as no display"
+grep -q '^tolvarenk: cannot ' "$work/display.dummy.log" || fail "dummy by name: no message"
 
 echo "all end-to-end checks passed"

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "shape/debug_log.h"
 #include "session/frame.h"
-#include "apps/tolvarenk-sim/script.h"
+#include "session/panel_layout.h"
+#include "session/script.h"
+#include "shape/debug_log.h"
 
 namespace {
 
@@ -69,16 +70,18 @@ class Shell {
   std::unique_ptr<GameVessel[]> slots_{new GameVessel[kMaxVessels]};
 };
 
-// The generator's idea of the row must be the shell's, or its clicks miss their panels.
+// The generator aims at the row at rest; the panels must really come to rest there after
+// each glide, or its clicks miss them.
 TEST(ScriptGenTest, PanelsMatchTheShellsLayoutAtRest) {
   Shell s;
   for (int32_t count = 1; count <= kMaxVessels; ++count) {
     ASSERT_EQ(s.shell.vesselCount, count);
-    EXPECT_FLOAT_EQ(PanelWidth(count), s.shell.panelWidth) << count << " panels";
+    EXPECT_FLOAT_EQ(TargetPanelWidth(count), s.shell.panelWidth) << count << " panels";
     for (int32_t i = 0; i < count; ++i)
-      EXPECT_FLOAT_EQ(PanelLeft(count, i), s.shell.panelX[i]) << "panel " << i << " of " << count;
+      EXPECT_FLOAT_EQ(RestingPanelX(count, i), s.shell.panelX[i])
+          << "panel " << i << " of " << count;
     if (count == kMaxVessels) break;
-    const int32_t x = static_cast<int32_t>(PanelLeft(count, 0)) + 1;
+    const int32_t x = static_cast<int32_t>(RestingPanelX(count, 0)) + 1;
     InputLeftButtonDown(&s.input, kButtonLeft, x, 384);
     InputLeftButtonUp(&s.input);
     for (int f = 0; f < kTransitionFrames + 1; ++f) SimulateFrame(&s.shell, &s.input);

@@ -95,8 +95,14 @@ TEST_F(InitGameTest, RestartRemovesEveryRockAndKeepsTheRandomSequence) {
   InitGame(vessel.get(), 0);
   const std::vector<Vec2> hexagon = RegularPolygon(6);
   for (int i = 0; i < 5; ++i) {
-    ASSERT_GE(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 30.0f + 20.0f * i, 30.0f, 0.0f,
-                         5.0f, 5.0f, 6, hexagon.data(), 2.0f, kPlaceAnywhere, 2, 4),
+    ASSERT_GE(CreateRock(vessel.get(), {.x = 30.0f + 20.0f * i,
+                                        .y = 30.0f,
+                                        .scaleX = 5.0f,
+                                        .scaleY = 5.0f,
+                                        .count = 6,
+                                        .points = hexagon.data(),
+                                        .category = 2,
+                                        .ignoreMask = 4}),
               0);
   }
   vessel->gameOver = 1;
@@ -143,8 +149,15 @@ TEST_F(CreateRockTest, NewRockGetsACleanLinkedTag) {
   vessel->tag[3].kind = KindTarget | KindShot;
   vessel->tag[3].rock = nullptr;
   const std::vector<Vec2> square = RegularPolygon(4);
-  const int index = CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 40.0f, 40.0f, 0.0f, 10.0f,
-                               10.0f, 4, square.data(), 2.0f, kPlaceFree, 2, 4);
+  const int index = CreateRock(vessel.get(), {.x = 40.0f,
+                                              .y = 40.0f,
+                                              .scaleX = 10.0f,
+                                              .scaleY = 10.0f,
+                                              .count = 4,
+                                              .points = square.data(),
+                                              .placementMode = kPlaceFree,
+                                              .category = 2,
+                                              .ignoreMask = 4});
   ASSERT_EQ(index, 3);
   EXPECT_EQ(vessel->tag[3].kind, 0u);
   EXPECT_EQ(vessel->tag[3].rock, &vessel->rock[3]);
@@ -168,8 +181,15 @@ TEST_P(CreateRockRefusalTest, RefusedRockLeavesTheTagAlone) {
   log.Take();
   const std::vector<Vec2> octagon = RegularPolygon(8);
   const RefusalCase& c = GetParam();
-  EXPECT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, c.x, c.y, 0.0f, 3.0f, 3.0f,
-                       c.count, octagon.data(), 2.0f, kPlaceFree, 2, 4),
+  EXPECT_EQ(CreateRock(vessel.get(), {.x = c.x,
+                                      .y = c.y,
+                                      .scaleX = 3.0f,
+                                      .scaleY = 3.0f,
+                                      .count = c.count,
+                                      .points = octagon.data(),
+                                      .placementMode = kPlaceFree,
+                                      .category = 2,
+                                      .ignoreMask = 4}),
             c.result);
   EXPECT_EQ(vessel->tag[3].kind, KindShot);
   EXPECT_EQ(vessel->tag[3].rock, &vessel->rock[3]);
@@ -190,12 +210,20 @@ TEST_F(CreateRockTest, NoFreeSlotIsPassedOn) {
   InitGame(vessel.get(), 0);
   const std::vector<Vec2> triangle = RegularPolygon(3);
   for (int i = 3; i < kMaxRocks; ++i) {
-    ASSERT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 50.0f, 50.0f, 0.0f, 1.0f, 1.0f,
-                         3, triangle.data(), 2.0f, kPlaceAnywhere, 8, 5),
+    ASSERT_EQ(CreateRock(vessel.get(), {.x = 50.0f,
+                                        .y = 50.0f,
+                                        .count = 3,
+                                        .points = triangle.data(),
+                                        .category = 8,
+                                        .ignoreMask = 5}),
               i);
   }
-  EXPECT_EQ(CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 50.0f, 50.0f, 0.0f, 1.0f, 1.0f, 3,
-                       triangle.data(), 2.0f, kPlaceAnywhere, 8, 5),
+  EXPECT_EQ(CreateRock(vessel.get(), {.x = 50.0f,
+                                      .y = 50.0f,
+                                      .count = 3,
+                                      .points = triangle.data(),
+                                      .category = 8,
+                                      .ignoreMask = 5}),
             kAddRockNoSlot);
 }
 

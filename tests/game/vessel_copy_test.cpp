@@ -14,9 +14,16 @@ VesselPtr GameUnderWay() {
   InitGame(vessel.get(), 0);
   const std::vector<Vec2> pentagon = RegularPolygon(5);
   for (int i = 0; i < 4; ++i) {
-    const int index =
-        CreateRock(vessel.get(), kStateInPlay, 0, 0.0f, 0.0f, 40.0f + 30.0f * i, 40.0f, 0.3f * i,
-                   12.0f, 12.0f, 5, pentagon.data(), 2.0f, kPlaceFree, 2, 4);
+    const int index = CreateRock(vessel.get(), {.x = 40.0f + 30.0f * i,
+                                                .y = 40.0f,
+                                                .angle = 0.3f * i,
+                                                .scaleX = 12.0f,
+                                                .scaleY = 12.0f,
+                                                .count = 5,
+                                                .points = pentagon.data(),
+                                                .placementMode = kPlaceFree,
+                                                .category = 2,
+                                                .ignoreMask = 4});
     EXPECT_GE(index, 0);
     vessel->tag[index].kind = KindTarget;
     vessel->rock[index].vx = 0.25f * i;
@@ -93,8 +100,15 @@ TEST_F(CopyTest, ChangingTheCopyLeavesTheSourceAlone) {
   copy->playerRock->angle += 0.5f;
   UpdateWorldVertices(copy->playerRock);
   const std::vector<Vec2> hexagon = RegularPolygon(6);
-  EXPECT_GE(CreateRock(copy.get(), kStateInPlay, 0, 0.0f, 0.0f, 150.0f, 150.0f, 0.0f, 10.0f, 10.0f,
-                       6, hexagon.data(), 2.0f, kPlaceFree, 2, 4),
+  EXPECT_GE(CreateRock(copy.get(), {.x = 150.0f,
+                                    .y = 150.0f,
+                                    .scaleX = 10.0f,
+                                    .scaleY = 10.0f,
+                                    .count = 6,
+                                    .points = hexagon.data(),
+                                    .placementMode = kPlaceFree,
+                                    .category = 2,
+                                    .ignoreMask = 4}),
             0);
   copy->pair[0].depth = 1.0f;
   copy->nPair = 1;

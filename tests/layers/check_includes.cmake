@@ -10,8 +10,7 @@ set(layers shape physics game session render platform apps)
 set(above_all tests tools bench fuzz)
 # Headers of a window system or a graphics API, by the lowest layer allowed to include them.
 set(window_headers "SDL|SDL2/|emscripten")
-# The drawing still opens its own fonts through SDL until those move behind the platform.
-set(window_rank 4)
+set(window_rank 5)
 set(gl_headers "epoxy/|GL/|GLES2/|GLES3/")
 
 if(NOT ROOT)

@@ -11,7 +11,8 @@ set(expected
   "session/input.cpp: includes <SDL.h>, a window system below platform/"
   "render/screen.cpp: includes tests/session/case_name.h from tests/"
   "apps/one/main.cpp: includes apps/two/options.h, another apps/ folder's own file"
-  "4 includes run up a layer")
+  "render/screen.cpp: includes <SDL.h>, a window system below platform/"
+  "5 includes run up a layer")
 foreach(line ${expected})
   string(FIND "${out}${err}" "${line}" at)
   if(at LESS 0)

@@ -36,9 +36,13 @@ class FreeInteriorOf : public ::testing::TestWithParam<ContainerCase> {};
 TEST_P(FreeInteriorOf, CoversMostOfTheFieldAndNoSolid) {
   const ContainerCase& c = GetParam();
   TestWorld world;
-  const int index = AddRock(world.base(), kStateInPlay, kInverted | kStatic, FLT_MAX, FLT_MAX, c.x,
-                            c.y, 0.0f, 1.0f, 1.0f, static_cast<int>(c.outline.size()),
-                            c.outline.data(), 2.0f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(world.base(), {.flags = kInverted | kStatic,
+                                           .mass = FLT_MAX,
+                                           .inertia = FLT_MAX,
+                                           .x = c.x,
+                                           .y = c.y,
+                                           .count = static_cast<int>(c.outline.size()),
+                                           .points = c.outline.data()});
   ASSERT_GE(index, 0);
   const Rock& container = world.rock(index);
   const Box box = FreeInterior(&container);

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "physics/physics_step.h"
+#include "physics/integrate.h"
 #include "test_world.h"
 
 namespace {

@@ -6,11 +6,7 @@
 
 TestWorld::TestWorld() : base_(std::make_unique<RockBase>()) {
   SetDebugSink(DiscardDebugText, nullptr);
-  for (int i = 0; i < kMaxRocks; ++i) {
-    ClearRockSlot(&base_->rock[i]);
-    base_->rock[i].tag = &base_->tag[i];
-    base_->tag[i].rock = &base_->rock[i];
-  }
+  ConstructRockBase(base_.get());
   ClearRockBase(base_.get(), 64);
   base_->gravity = Vec2{0.0f, 0.0f};
 }
@@ -22,9 +18,15 @@ TestWorld::~TestWorld() {
 Rock& TestWorld::Add(float x, float y, std::initializer_list<Vec2> outline, uint32_t flags,
                      float mass, float inertia, float margin, float angle) {
   const std::vector<Vec2> points(outline);
-  const int index =
-      AddRock(base_.get(), kStateInPlay, flags, mass, inertia, x, y, angle, 1.0f, 1.0f,
-              static_cast<int>(points.size()), points.data(), margin, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base_.get(), {.flags = flags,
+                                          .mass = mass,
+                                          .inertia = inertia,
+                                          .x = x,
+                                          .y = y,
+                                          .angle = angle,
+                                          .count = static_cast<int>(points.size()),
+                                          .points = points.data(),
+                                          .margin = margin});
   EXPECT_GE(index, 0);
   return base_->rock[index < 0 ? 0 : index];
 }

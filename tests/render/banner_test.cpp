@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "render/font_sources.h"
+#include "platform/platform.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 
@@ -28,7 +29,7 @@ bool UnreadableFace(const char*, char* path, size_t size) {
 
 TEST_F(Banner, MissingOrUnreadableFaceLeavesNoBannerAndDrawsNothing) {
   for (FaceLookup lookup : {NoFace, UnreadableFace}) {
-    GfxUseFaceLookup(lookup);
+    PlatformUseFaceLookup(lookup);
     StartDevice();
     EXPECT_EQ(BannerFont, nullptr);
     uint64_t before = GfxDrawCallCount();
@@ -36,7 +37,7 @@ TEST_F(Banner, MissingOrUnreadableFaceLeavesNoBannerAndDrawsNothing) {
     GfxEndFrame();
     EXPECT_EQ(GfxDrawCallCount(), before);
     for (uint32_t p : Read(BackBufferSurface, 0, 0, 1024, 768)) ASSERT_EQ(p, 0xFF000000u);
-    GfxShutdown();
+    PlatformStopDrawing();
   }
 }
 

@@ -1,11 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/tga_image.h"
 #include "tests/render/gfx_fixture.h"
@@ -24,7 +32,7 @@ class FontFile : public GfxFixture {
   }
   void StartWithFont(const std::string& path) {
     path_ = path;
-    GfxUseFontTexturePath(path_.c_str());
+    PlatformUseFontTexturePath(path_.c_str());
     StartDevice();
   }
   // Lit pixels of the 16 x 16 glyph square drawn at (x, y).
@@ -63,7 +71,10 @@ std::vector<uint8_t> TgaHeaderBytes(int width, int height) {
 
 struct BrokenFontCase {
   const char* name;
-  std::vector<uint8_t> (*bytes)();  // nullptr: no file at all
+  std::vector<uint8_t> (*bytes)();  // nullptr: no file at all, or one that make lays down
+  const char* says;                 // how the line on standard error names the fault
+  // Lays down something other than a file of bytes at temporary; returns the path to load.
+  std::string (*make)(const std::string& temporary) = nullptr;
 };
 
 std::vector<uint8_t> Empty() {
@@ -90,6 +101,69 @@ std::vector<uint8_t> ZeroSize() {
   bytes.resize(kTgaHeaderSize + 4096, 0xFF);
   return bytes;
 }
+// A whole, well-formed font whose alpha is 0 everywhere: every glyph would vanish.
+std::vector<uint8_t> Transparent() {
+  std::vector<uint8_t> bytes = TgaHeaderBytes(256, 256);
+  for (int i = 0; i < 256 * 256; ++i) bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0x00});
+  return bytes;
+}
+
+// A FIFO opened for reading waits for a writer that never comes, unless opened without
+// waiting.
+std::string Fifo(const std::string& temporary) {
+  EXPECT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+  return temporary;
+}
+std::string Folder(const std::string& temporary) {
+  EXPECT_EQ(mkdir(temporary.c_str(), 0700), 0);
+  return temporary;
+}
+// A name that runs through a plain file as if it were a folder cannot be opened.
+std::string ThroughAFile(const std::string& temporary) {
+  WriteBytes(temporary, {1, 2, 3});
+  return temporary + "/font.tga";
+}
+// Over the largest file a font within the side limit can be; sparse, so nothing is written.
+std::string HugeFile(const std::string& temporary) {
+  WriteBytes(temporary, TgaHeaderBytes(256, 256));
+  EXPECT_EQ(truncate(temporary.c_str(), off_t{200} << 20), 0);
+  return temporary;
+}
+
+// Opens the FIFO's other end if the start is still waiting on it after a while, so that a
+// start that hangs fails the test instead of holding up the whole run.
+class Unblocker {
+ public:
+  explicit Unblocker(std::string path) : path_(std::move(path)), thread_([this] { Watch(); }) {}
+  ~Unblocker() { Stop(); }
+  // True when the start had to be unblocked.
+  bool Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    woken_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return unblocked_;
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (woken_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) return;
+    struct stat status;
+    if (stat(path_.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) return;
+    unblocked_ = true;
+    const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+  }
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool done_ = false;
+  bool unblocked_ = false;
+  std::thread thread_;
+};
 
 class BrokenFont : public FontFile, public ::testing::WithParamInterface<BrokenFontCase> {};
 
@@ -98,22 +172,48 @@ TEST_P(BrokenFont, GameRunsWithSolidSquaresForGlyphs) {
   std::string path = temporary_ = TempPath(c.name);
   std::remove(path.c_str());
   if (c.bytes != nullptr) WriteBytes(path, c.bytes());
+  if (c.make != nullptr) path = c.make(temporary_);
+  Unblocker unblocker(path);
+  ::testing::internal::CaptureStderr();
   StartWithFont(path);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(unblocker.Stop()) << "the start waited on " << path;
   EXPECT_EQ(FontTexture, nullptr);
   GfxDrawText(300, 300, 0xFFFF0000, "SCORE");
   // Every glyph square solid red (the next glyph's glow changes only the target's alpha).
   for (uint32_t p : Read(BackBufferSurface, 300, 300, 5 * 16, 16))
     ASSERT_EQ(p & 0xFFFFFF, 0xFF0000u);
+  // One line names the file and the fault.
+  const std::string opening = "tolvarenk: font " + path + ": " + c.says;
+  const std::string ending = "; glyphs are drawn as squares\n";
+  int lines = 0;
+  for (size_t at = said.find("tolvarenk: font "); at != std::string::npos;
+       at = said.find("tolvarenk: font ", at + 1)) {
+    ++lines;
+    const std::string line = said.substr(at, said.find('\n', at) + 1 - at);
+    EXPECT_EQ(line.rfind(opening, 0), 0u) << line;
+    EXPECT_EQ(line.substr(line.size() - std::min(line.size(), ending.size())), ending) << line;
+  }
+  EXPECT_EQ(lines, 1) << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenFont,
-                         ::testing::Values(BrokenFontCase{"Missing", nullptr},
-                                           BrokenFontCase{"Empty", Empty},
-                                           BrokenFontCase{"Truncated", Truncated},
-                                           BrokenFontCase{"Garbage", Garbage},
-                                           BrokenFontCase{"AbsurdSize", AbsurdSize},
-                                           BrokenFontCase{"ZeroSize", ZeroSize}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFont,
+    ::testing::Values(
+        BrokenFontCase{"Missing", nullptr, "missing"}, BrokenFontCase{"Empty", Empty, "empty"},
+        BrokenFontCase{"Truncated", Truncated,
+                       "truncated (131090 bytes, less than its image needs)"},
+        BrokenFontCase{"Garbage", Garbage, "not an uncompressed TGA image"},
+        BrokenFontCase{"AbsurdSize", AbsurdSize,
+                       "too large an image (65535 x 65535, at most 4096 x 4096)"},
+        BrokenFontCase{"ZeroSize", ZeroSize, "an image with no pixels (0 x 256)"},
+        BrokenFontCase{"Transparent", Transparent,
+                       "transparent in every pixel, so no text would show"},
+        BrokenFontCase{"Fifo", nullptr, "not a regular file", Fifo},
+        BrokenFontCase{"Folder", nullptr, "not a regular file", Folder},
+        BrokenFontCase{"ThroughAFile", nullptr, "cannot be opened (Not a directory)", ThroughAFile},
+        BrokenFontCase{"HugeFile", nullptr, "too large (209715200 bytes, at most ", HugeFile}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A font image in which every cell is lit in its top-left quarter, except the cell of '#',
 // lit in its bottom-right quarter: shows which cell is drawn and which way up.

@@ -1,36 +1,33 @@
 #include "tests/render/gfx_fixture.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "render/font_sources.h"
+#include "platform/platform.h"
+#include "platform/sdl/font_sources.h"
+#include "platform/sdl/sdl_window.h"
 
 void GfxFixture::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  GfxRequestContextAttributes();
-  window_ = SDL_CreateWindow("tolvarenk test", 0, 0, kBackBufferWidth, kBackBufferHeight,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  ASSERT_NE(window_, nullptr) << SDL_GetError();
+  ASSERT_TRUE(PlatformOpenWindow(
+      PlatformWindowDef{"tolvarenk test", kBackBufferWidth, kBackBufferHeight, false, true}))
+      << PlatformFailure();
+  window_ = SdlWindow();
   if (!deferStart_) StartDevice();
 }
 
 void GfxFixture::StartDevice() {
-  ASSERT_TRUE(GfxInit(window_)) << GfxFailure();
+  ASSERT_TRUE(PlatformStartDrawing()) << PlatformFailure();
   GfxSetRenderTarget(BackBufferSurface);
   GfxClear(0xFF000000);
 }
 
 void GfxFixture::TearDown() {
-  GfxShutdown();
-  GfxUseFontTexturePath(nullptr);
-  GfxUseFaceLookup(nullptr);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  PlatformStopDrawing();
+  PlatformUseFontTexturePath(nullptr);
+  PlatformUseFaceLookup(nullptr);
+  PlatformCloseWindow();
   // The video system stays up for the next test: shutting it down unloads the GL driver
   // each time, which is slow and hides the driver's own allocations from leak checking.
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 class SquareGlyphs : public GfxFixture {
  protected:
   void SetUp() override {
-    GfxUseFontTexturePath("/nonexistent/font.tga");
+    PlatformUseFontTexturePath("/nonexistent/font.tga");
     GfxFixture::SetUp();
   }
 };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/history_strip.h"
 #include "render/screen.h"
@@ -47,7 +47,7 @@ class GlowLikeLines : public GfxFixture {
  protected:
   void SetUp() override {
 #ifdef TOLV_BUILT_FONT
-    GfxUseFontTexturePath(TOLV_BUILT_FONT);
+    PlatformUseFontTexturePath(TOLV_BUILT_FONT);
 #endif
     GfxFixture::SetUp();
     StartHistory(&strip_);

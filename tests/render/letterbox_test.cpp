@@ -92,17 +92,14 @@ TEST_P(OutsideThePicture, LandsOutsideTheDrawingAreaAtEveryDistance) {
   ExpectInsideExactlyOnThePicture("y", DrawingAreaY, box, box.y, box.height, 768);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OutsideThePicture,
-                         ::testing::Values(SweepCase{"AsMade", 1024, 768},
-                                           SweepCase{"WideAndThree", 1280, 3},
-                                           SweepCase{"NarrowAndTall", 4, 1280},
-                                           SweepCase{"TwoByTwo", 2, 2},
-                                           SweepCase{"OddSmall", 7, 5},
-                                           SweepCase{"WideBars", 1600, 768},
-                                           SweepCase{"TallBars", 1024, 1000},
-                                           SweepCase{"Huge", 32766, 32766},
-                                           SweepCase{"HugeAndThin", 65535, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OutsideThePicture,
+    ::testing::Values(SweepCase{"AsMade", 1024, 768}, SweepCase{"WideAndThree", 1280, 3},
+                      SweepCase{"NarrowAndTall", 4, 1280}, SweepCase{"TwoByTwo", 2, 2},
+                      SweepCase{"OddSmall", 7, 5}, SweepCase{"WideBars", 1600, 768},
+                      SweepCase{"TallBars", 1024, 1000}, SweepCase{"Huge", 32766, 32766},
+                      SweepCase{"HugeAndThin", 65535, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The clicks once seen splitting a vessel from the bars of a 1,280 x 3 window, whose
 // 4 x 3 picture starts at x = 638: 257 pixels right of its left edge, and 255 left of it.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render/draw_frame.h"
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
@@ -19,7 +19,7 @@ constexpr uint32_t kBlack = 0xFF000000;
 class Screen : public GfxFixture {
  protected:
   void SetUp() override {
-    GfxUseFontTexturePath("/nonexistent/font.tga");
+    PlatformUseFontTexturePath("/nonexistent/font.tga");
     GfxFixture::SetUp();
     for (int i = 0; i < kMaxVessels; ++i) ClearTestVessel(&vessels_[i], 0, 0, 0);
     std::memset(&shell_, 0, sizeof shell_);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/font_sources.h"
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/screen.h"
 #include "render/vessel_glow.h"
@@ -121,7 +121,7 @@ class SameScreen : public GfxFixture {
  protected:
   void SetUp() override {
 #ifdef TOLV_BUILT_FONT
-    GfxUseFontTexturePath(TOLV_BUILT_FONT);
+    PlatformUseFontTexturePath(TOLV_BUILT_FONT);
 #endif
     GfxFixture::SetUp();
     StartHistory(&strip_);

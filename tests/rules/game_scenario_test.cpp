@@ -41,8 +41,8 @@ class Scenario : public GameTest {
     f.pieceTouchedUntouched = false;
     for (int p = 0; p < vessel()->nPair; ++p) {
       const uint32_t key = vessel()->pair[p].key;
-      const int lo = static_cast<int>(key >> 16);
-      const int hi = static_cast<int>(key & 0xFFFF);
+      const int lo = PairLowerRock(key);
+      const int hi = PairHigherRock(key);
       const int other = lo == vessel()->playerIndex ? hi : hi == vessel()->playerIndex ? lo : -1;
       if (other >= 0 && IsKind(other, KindTarget) && rock(other).fade == 0.0f) {
         f.pieceTouchedUntouched = true;

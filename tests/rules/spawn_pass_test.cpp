@@ -115,8 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoSpawn,
 
 TEST_F(SpawnPassTest, NoFreeSlotLeavesTheWaitAndUsesTheDraws) {
   const Vec2 speck[3] = {{0.0f, 0.0f}, {0.0f, -0.1f}, {-0.1f, 0.0f}};
-  while (CreateRock(vessel(), kStateInPlay, 0, 1.0f, 1.0f, 96.0f, 96.0f, 0.0f, 1.0f, 1.0f, 3, speck,
-                    0.0f, 0, 0, 0) >= 0) {
+  while (CreateRock(vessel(), {.mass = 1.0f,
+                               .inertia = 1.0f,
+                               .x = 96.0f,
+                               .y = 96.0f,
+                               .count = 3,
+                               .points = speck,
+                               .margin = 0.0f,
+                               .placementMode = 0}) >= 0) {
   }
   vessel()->spawnWait = 0;
   const int32_t pos = vessel()->random.pos;

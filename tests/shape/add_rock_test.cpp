@@ -9,8 +9,15 @@ namespace {
 using AddRockTest = ShapeTest;
 
 TEST_F(AddRockTest, FirstRockTakesSlotZeroWithTheCreationDefaults) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 3.0f, 5.0f, 10.0f, 20.0f, 0.5f, 1.0f, 1.0f,
-                            4, kSquare.data(), 2.0f, kPlaceAnywhere, 6, 9);
+  const int index = AddRock(base.get(), {.mass = 3.0f,
+                                         .inertia = 5.0f,
+                                         .x = 10.0f,
+                                         .y = 20.0f,
+                                         .angle = 0.5f,
+                                         .count = 4,
+                                         .points = kSquare.data(),
+                                         .category = 6,
+                                         .ignoreMask = 9});
   ASSERT_EQ(index, 0);
   const Rock& rock = RockAt(0);
   EXPECT_EQ(rock.state, kStateInPlay);
@@ -69,8 +76,12 @@ struct LockCase {
 class LockFlagsTest : public ShapeTest, public testing::WithParamInterface<LockCase> {};
 
 TEST_P(LockFlagsTest, LockedRocksGetTheLargestFloatAsMassOrInertia) {
-  const int index = AddRock(base.get(), kStateInPlay, GetParam().flags, 3.0f, 5.0f, 0.0f, 0.0f,
-                            0.0f, 1.0f, 1.0f, 3, kTriangle.data(), 0.0f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base.get(), {.flags = GetParam().flags,
+                                         .mass = 3.0f,
+                                         .inertia = 5.0f,
+                                         .count = 3,
+                                         .points = kTriangle.data(),
+                                         .margin = 0.0f});
   ASSERT_GE(index, 0);
   EXPECT_EQ(RockAt(index).mass, GetParam().mass);
   EXPECT_EQ(RockAt(index).inertia, GetParam().inertia);
@@ -84,8 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LockCase{kLockX | kLockY | kLockRotation | kInverted, FLT_MAX, FLT_MAX}));
 
 TEST_F(AddRockTest, OutlineIsScaledPerAxisIntoTheBodySpacePool) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2.0f, 3.0f,
-                            3, kTriangle.data(), 0.0f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base.get(), {.mass = 1.0f,
+                                         .inertia = 1.0f,
+                                         .scaleX = 2.0f,
+                                         .scaleY = 3.0f,
+                                         .count = 3,
+                                         .points = kTriangle.data(),
+                                         .margin = 0.0f});
   ASSERT_EQ(index, 0);
   const Vec2* vertex = base->vertex + RockAt(0).vertexStart;
   for (int i = 0; i < 3; ++i) {
@@ -179,8 +195,11 @@ TEST_P(BadCountTest, CountOutsideThreeTo127IsRefused) {
   ASSERT_EQ(Add(kSquare), 0);
   TakeLog();
   const Untouched before(base.get(), 1);
-  EXPECT_EQ(AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f,
-                    GetParam(), points.data(), 0.0f, kPlaceAnywhere, 0, 0),
+  EXPECT_EQ(AddRock(base.get(), {.mass = 1.0f,
+                                 .inertia = 1.0f,
+                                 .count = GetParam(),
+                                 .points = points.data(),
+                                 .margin = 0.0f}),
             kAddRockPoolFull);
   before.Check();
   EXPECT_EQ(TakeLog(), "");

@@ -45,8 +45,12 @@ TEST_F(EdgesTest, SquareEdgesAreExact) {
 }
 
 TEST_F(EdgesTest, RectangleEdgesCarryThePreviousLength) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 3.0f, 1.0f,
-                            4, kSquare.data(), 0.5f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base.get(), {.mass = 1.0f,
+                                         .inertia = 1.0f,
+                                         .scaleX = 3.0f,
+                                         .count = 4,
+                                         .points = kSquare.data(),
+                                         .margin = 0.5f});
   ASSERT_EQ(index, 0);
   const Edge* edge = base->edge + RockAt(0).vertexStart;
   const float lengths[] = {2.0f, 6.0f, 2.0f, 6.0f};

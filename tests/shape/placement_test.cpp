@@ -66,8 +66,15 @@ TEST_F(PlacementModeTest, RockInsideAWallIsRefusedAndOneInItsFreeSpaceIsNot) {
 // corners, measured against the newcomer, show the overlap.
 TEST_F(PlacementModeTest, NewRockSwallowingAnotherIsRefused) {
   ASSERT_EQ(Placed(kTriangle, 0.0f, 0.0f, 0.0f, 1, 0), 0);
-  EXPECT_EQ(AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 10.0f, 10.0f, 4,
-                    kSquare.data(), 0.0f, kPlaceFree, 1, 0),
+  EXPECT_EQ(AddRock(base.get(), {.mass = 1.0f,
+                                 .inertia = 1.0f,
+                                 .scaleX = 10.0f,
+                                 .scaleY = 10.0f,
+                                 .count = 4,
+                                 .points = kSquare.data(),
+                                 .margin = 0.0f,
+                                 .placementMode = kPlaceFree,
+                                 .category = 1}),
             kAddRockOverlaps);
 }
 

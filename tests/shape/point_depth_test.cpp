@@ -59,8 +59,15 @@ TEST_F(PointDepthTest, NearCountRunsOnAndDropsToZeroBelowTwo) {
 }
 
 TEST_F(PointDepthTest, RotatedRockIsMeasuredInItsBodySpace) {
-  const int index = AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, 10.0f, 10.0f, 0.7f, 4.0f, 1.0f,
-                            4, kSquare.data(), 0.0f, kPlaceAnywhere, 0, 0);
+  const int index = AddRock(base.get(), {.mass = 1.0f,
+                                         .inertia = 1.0f,
+                                         .x = 10.0f,
+                                         .y = 10.0f,
+                                         .angle = 0.7f,
+                                         .scaleX = 4.0f,
+                                         .count = 4,
+                                         .points = kSquare.data(),
+                                         .margin = 0.0f});
   ASSERT_EQ(index, 0);
   // 3 units along the rotated long axis lies inside, 1 from the end; 3 across does not.
   const float c = RockAt(0).cosAngle;

@@ -15,12 +15,7 @@ class ShapeTest : public testing::Test {
  protected:
   void SetUp() override {
     base = std::make_unique<RockBase>();
-    for (int i = 0; i < kMaxRocks; ++i) {
-      ClearRockSlot(&base->rock[i]);
-      base->rock[i].tag = &base->tag[i];
-      base->tag[i].rock = &base->rock[i];
-    }
-    ClearRockBase(base.get(), 0);
+    ConstructRockBase(base.get());
     SetDebugSink(&ShapeTest::Capture, &log);
   }
 
@@ -33,15 +28,30 @@ class ShapeTest : public testing::Test {
   // An ordinary rock in play with no locks, no placement check and no collision bits.
   int Add(const std::vector<Vec2>& points, float x = 0.0f, float y = 0.0f, float scale = 1.0f,
           uint32_t flags = 0, float margin = 0.0f) {
-    return AddRock(base.get(), kStateInPlay, flags, 1.0f, 1.0f, x, y, 0.0f, scale, scale,
-                   static_cast<int>(points.size()), points.data(), margin, kPlaceAnywhere, 0, 0);
+    return AddRock(base.get(), {.flags = flags,
+                                .mass = 1.0f,
+                                .inertia = 1.0f,
+                                .x = x,
+                                .y = y,
+                                .scaleX = scale,
+                                .scaleY = scale,
+                                .count = static_cast<int>(points.size()),
+                                .points = points.data(),
+                                .margin = margin});
   }
 
   int Placed(const std::vector<Vec2>& points, float x, float y, float margin, uint32_t category,
              uint32_t ignoreMask) {
-    return AddRock(base.get(), kStateInPlay, 0, 1.0f, 1.0f, x, y, 0.0f, 1.0f, 1.0f,
-                   static_cast<int>(points.size()), points.data(), margin, kPlaceFree, category,
-                   ignoreMask);
+    return AddRock(base.get(), {.mass = 1.0f,
+                                .inertia = 1.0f,
+                                .x = x,
+                                .y = y,
+                                .count = static_cast<int>(points.size()),
+                                .points = points.data(),
+                                .margin = margin,
+                                .placementMode = kPlaceFree,
+                                .category = category,
+                                .ignoreMask = ignoreMask});
   }
 
   Rock& RockAt(int index) { return base->rock[index]; }

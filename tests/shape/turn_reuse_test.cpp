@@ -64,15 +64,13 @@ TEST_F(TurnReuse, StaleTurnAtAnUnchangedAngleIsWorkedOutAgain) {
 // The same slot of two vessels at different angles, stepped in turn.
 TEST_F(TurnReuse, SameSlotOfTwoVesselsKeepsEachTurn) {
   auto other = std::make_unique<RockBase>();
-  for (int i = 0; i < kMaxRocks; ++i) {
-    ClearRockSlot(&other->rock[i]);
-    other->rock[i].tag = &other->tag[i];
-    other->tag[i].rock = &other->rock[i];
-  }
-  ClearRockBase(other.get(), 0);
+  ConstructRockBase(other.get());
   ASSERT_EQ(Add(kSquare), 0);
-  ASSERT_EQ(AddRock(other.get(), kStateInPlay, 0, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f,
-                    static_cast<int>(kSquare.size()), kSquare.data(), 0.0f, kPlaceAnywhere, 0, 0),
+  ASSERT_EQ(AddRock(other.get(), {.mass = 1.0f,
+                                  .inertia = 1.0f,
+                                  .count = static_cast<int>(kSquare.size()),
+                                  .points = kSquare.data(),
+                                  .margin = 0.0f}),
             0);
   Rock& here = RockAt(0);
   Rock& there = other->rock[0];

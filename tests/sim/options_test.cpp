@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/options.h"
+#include "session/run_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/trace.h"
+#include "session/trace.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "render/face_lookup.h"
+#include "platform/sdl/face_lookup.h"
 #include "render/tga_image.h"
 
 namespace {

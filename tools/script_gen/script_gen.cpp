@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "session/panel_layout.h"
+
 namespace {
 
 constexpr int32_t kMaxVessels = 16;
 constexpr int32_t kClickDeadFrames = 15;  // clicks are dropped while the panels glide
-constexpr int32_t kScreenWidth = 1024;
-constexpr int32_t kMiddleY = 384;
 constexpr int32_t kKeySpace = 32;
 constexpr int32_t kWheelNotch = 120;
 
@@ -66,12 +66,19 @@ struct Generator {
   bool Gliding() const { return frame - lastChange < kClickDeadFrames; }
 };
 
-// The rows a click may hit, cut toward zero as the shell's vertical test does.
+// The panels of a row of count vessels at rest, as the session lays them out, and the rows
+// a click may hit on them.
+float PanelLeft(int32_t count, int32_t i) {
+  return RestingPanelX(count, i);
+}
+float PanelWidth(int32_t count) {
+  return TargetPanelWidth(count);
+}
 int32_t PanelTop(int32_t count) {
-  return static_cast<int32_t>(kMiddleY - PanelWidth(count) / 2.0f);
+  return PanelTopAt(PanelWidth(count));
 }
 int32_t PanelBottom(int32_t count) {
-  return static_cast<int32_t>(kMiddleY + PanelWidth(count) / 2.0f);
+  return PanelBottomAt(PanelWidth(count));
 }
 
 // A whole-pixel point on panel i, now and then exactly on its border.
@@ -109,7 +116,7 @@ void ClickNowhere(Generator* g) {
   const ScriptEventKind kind = g->rng.Chance(50) ? ScriptEventKind::Left : ScriptEventKind::Right;
   int32_t x = g->rng.Between(0, kScreenWidth - 1);
   int32_t y = g->rng.Chance(50) ? g->rng.Between(0, PanelTop(g->count) - 1)
-                                : g->rng.Between(PanelBottom(g->count) + 1, 767);
+                                : g->rng.Between(PanelBottom(g->count) + 1, kScreenHeight - 1);
   switch (g->rng.Below(3)) {
     case 0:
       if (g->count > 1) {  // the gap right of panel i, strictly between the two panels
@@ -130,7 +137,7 @@ void ClickNowhere(Generator* g) {
     default: {
       static constexpr int32_t kFar[] = {-1, -200, -32768, 1024, 5000, 65535};
       x = kFar[g->rng.Below(6)];
-      y = g->rng.Chance(50) ? kFar[g->rng.Below(6)] : kMiddleY;
+      y = g->rng.Chance(50) ? kFar[g->rng.Below(6)] : kScreenMiddleY;
     }
   }
   g->Emit(kind, x, y);
@@ -215,16 +222,6 @@ int32_t Wait(Generator* g) {
 }
 
 }  // namespace
-
-float PanelWidth(int32_t count) {
-  if (count <= 1) return 512.0f;
-  return static_cast<float>(kScreenWidth - 4 * (count + 1)) / static_cast<float>(count);
-}
-
-float PanelLeft(int32_t count, int32_t i) {
-  if (count <= 1) return 256.0f;
-  return static_cast<float>(i) * PanelWidth(count) + static_cast<float>(4 * (i + 1));
-}
 
 void GenerateScript(const ScriptGenOptions& options, GenEventSink sink, void* context) {
   Generator g{Rng(options.seed), sink, context, options.frames};

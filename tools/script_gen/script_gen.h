@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "apps/tolvarenk-sim/script.h"
+#include "session/script.h"
 
 // Random but valid input scripts for the headless runner: starts, splits up to sixteen
 // vessels, removals, restarts after a game over, pauses by key and wheel, and clicks in
@@ -24,7 +24,3 @@ void GenerateScript(const ScriptGenOptions& options, GenEventSink sink, void* co
 
 // The runner's text form of one event, with its line end; returns the characters written.
 int FormatEvent(const ScriptEvent& event, char* text, int textSize);
-
-// The panels of a row of count vessels at rest: left edge of panel i and the common width.
-float PanelLeft(int32_t count, int32_t i);
-float PanelWidth(int32_t count);

@@ -1,0 +1,132 @@
+#include "apps/tolvarenk-web/page_options.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kValueCapacity = 256;
+constexpr char kLargestFrames[] = "2147483647";
+
+struct Parameter {
+  char name[kValueCapacity];
+  char value[kValueCapacity];
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Copies text[0, length) into out, undoing the address's %XX and '+' escapes. Text too
+// long for out is cut; a cut name or value is refused later as it matches nothing.
+void Unescape(const char* text, size_t length, char* out, size_t capacity) {
+  size_t used = 0;
+  for (size_t i = 0; i < length && used + 1 < capacity; ++i) {
+    char c = text[i];
+    if (c == '+') {
+      c = ' ';
+    } else if (c == '%' && i + 2 < length && HexDigit(text[i + 1]) >= 0 &&
+               HexDigit(text[i + 2]) >= 0) {
+      c = static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    }
+    out[used++] = c;
+  }
+  out[used] = '\0';
+}
+
+// The next "name=value" of the query; false at its end.
+bool NextParameter(const char** cursor, Parameter* parameter) {
+  const char* at = *cursor;
+  while (*at == '&') ++at;
+  if (*at == '\0') return false;
+  const char* end = std::strchr(at, '&');
+  if (end == nullptr) end = at + std::strlen(at);
+  const char* equals = static_cast<const char*>(std::memchr(at, '=', end - at));
+  const char* nameEnd = equals != nullptr ? equals : end;
+  Unescape(at, nameEnd - at, parameter->name, sizeof parameter->name);
+  if (equals != nullptr)
+    Unescape(equals + 1, end - equals - 1, parameter->value, sizeof parameter->value);
+  else
+    parameter->value[0] = '\0';
+  *cursor = end;
+  return true;
+}
+
+// A script beside the page: a plain file name, never a path.
+bool IsPlainFileName(const char* name) {
+  if (name[0] == '\0' || name[0] == '.' || std::strlen(name) >= kReplayNameCapacity) return false;
+  for (const char* c = name; *c != '\0'; ++c) {
+    bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                 *c == '.' || *c == '_' || *c == '-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+enum Name { kSeed, kFrames, kReplay, kSpeed, kLog, kNames };
+constexpr const char* kNameTexts[kNames] = {"seed", "frames", "replay", "speed", "log"};
+
+Name Lookup(const char* name) {
+  int which = 0;
+  while (which < kNames && std::strcmp(name, kNameTexts[which]) != 0) ++which;
+  return static_cast<Name>(which);
+}
+
+bool Fail(char* error, size_t errorSize, const char* format, const char* value) {
+  std::snprintf(error, errorSize, format, value);
+  return false;
+}
+
+}  // namespace
+
+bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, char* error,
+                    size_t errorSize) {
+  *options = PageOptions{};
+  if (query[0] == '?') ++query;
+  char seed[kValueCapacity];
+  char frames[kValueCapacity];
+  std::snprintf(seed, sizeof seed, "%d", clockSeed);
+  std::snprintf(frames, sizeof frames, "%s", kLargestFrames);
+  bool seen[kNames] = {};
+  Parameter parameter;
+  for (const char* cursor = query; NextParameter(&cursor, &parameter);) {
+    const Name which = Lookup(parameter.name);
+    if (which == kNames) return Fail(error, errorSize, "unknown parameter '%s'", parameter.name);
+    if (seen[which]) return Fail(error, errorSize, "parameter '%s' is given twice", parameter.name);
+    seen[which] = true;
+    const char* value = parameter.value;
+    switch (which) {
+      case kSeed:
+        std::snprintf(seed, sizeof seed, "%s", value);
+        options->seedGiven = true;
+        break;
+      case kFrames:
+        std::snprintf(frames, sizeof frames, "%s", value);
+        break;
+      case kReplay:
+        if (!IsPlainFileName(value))
+          return Fail(error, errorSize, "replay must name a file beside the page, not '%s'", value);
+        std::snprintf(options->replay, sizeof options->replay, "%s", value);
+        break;
+      case kSpeed:
+        if (std::strcmp(value, "max") != 0)
+          return Fail(error, errorSize, "speed can only be max, not '%s'", value);
+        options->maxSpeed = true;
+        break;
+      case kLog:
+        if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0)
+          return Fail(error, errorSize, "log must be 0 or 1, not '%s'", value);
+        options->log = value[0] == '1';
+        break;
+      case kNames:
+        break;
+    }
+  }
+  // Seed and frames mean what the runner's options mean, and are refused in its words.
+  const char* const argv[] = {"tolvarenk", "--seed", seed, "--frames", frames};
+  return ParseOptions(5, argv, &options->run, error, errorSize) == OptionsResult::Run;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "session/run_options.h"
+
+// The page's parameters, from the address's query:
+//   ?seed=S      slot 0's random source, 0..32,767 (else the clock's)
+//   ?replay=NAME a runner script beside the page, fed frame by frame
+//   ?frames=N    stop after N frames
+//   ?speed=max   run frames as fast as the page can instead of one every 16 ms
+//   ?log=1       the debug log to the console
+
+constexpr size_t kReplayNameCapacity = 128;
+
+struct PageOptions {
+  SimOptions run;  // seed and frames; frames is the largest count when none is given
+  bool seedGiven;
+  char replay[kReplayNameCapacity];  // "" = none
+  bool maxSpeed;
+  bool log;
+};
+
+// Reads a query ("?a=1&b=2", the "?" optional). clockSeed stands for a missing ?seed.
+// False, with one line in error, for a parameter that is unknown, repeated or out of range;
+// seed and frames give the runner's own messages.
+bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, char* error,
+                    size_t errorSize);

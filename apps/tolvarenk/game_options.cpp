@@ -1,0 +1,59 @@
+#include "apps/tolvarenk/game_options.h"
+
+#include "session/command_line.h"
+
+const char kGameUsage[] =
+    "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]\n"
+    "                 [--help] [--version]\n";
+
+const char kGameVersion[] = "tolvarenk " TOLV_VERSION "\n";
+
+const char kGameOptionsAndControls[] =
+    "\n"
+    "  --seed S        start from seed S (0..32767) instead of one from the clock\n"
+    "  --record FILE   keep the session in FILE as a script that tolvarenk-sim and\n"
+    "                  --replay play again exactly\n"
+    "  --replay FILE   play a script (a recording or any tolvarenk-sim script) in the\n"
+    "                  window, then go on live when its events are used up\n"
+    "  --fullscreen    start in full screen\n"
+    "  --log FILE      write the debug log to FILE (- for standard error)\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n"
+    "\n"
+    "controls:\n"
+    "  left click      split a vessel in two (the first click starts the game)\n"
+    "  right click     remove a vessel; with one left after a game over, restart\n"
+    "  space, wheel    pause and go on (wheel back pauses, forward goes on)\n"
+    "  F11             full screen on and off\n"
+    "  Escape          quit\n";
+
+GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOptions* options,
+                                   char* error, size_t errorSize) {
+  *options = GameOptions{};
+  CommandLine line = BeginCommandLine(argc, argv, error, errorSize);
+  while (const char* option = NextOption(&line)) {
+    if (IsOption(option, "--help") || IsOption(option, "-h")) return GameOptionsResult::Help;
+    if (IsOption(option, "--version")) return GameOptionsResult::Version;
+    bool read = true;
+    if (IsOption(option, "--seed")) {
+      read = ReadSeedValue(&line, option, &options->seed);
+      options->seedGiven = true;
+    } else if (IsOption(option, "--record")) {
+      read = ReadFileValue(&line, option, &options->recordPath);
+    } else if (IsOption(option, "--replay")) {
+      read = ReadFileValue(&line, option, &options->replayPath);
+    } else if (IsOption(option, "--log")) {
+      read = ReadFileValue(&line, option, &options->logPath);
+    } else if (IsOption(option, "--fullscreen")) {
+      options->fullscreen = true;
+    } else {
+      read = FailCommandLine(&line, "unknown option '%s'", option);
+    }
+    if (!read) return GameOptionsResult::Error;
+  }
+  return GameOptionsResult::Play;
+}
+
+bool LogsToStandardError(const GameOptions& options) {
+  return options.logPath != nullptr && options.logPath[0] == '-' && options.logPath[1] == '\0';
+}

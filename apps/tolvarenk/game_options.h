@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The game's command line:
+//   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]
+//             [--help] [--version]
+
+struct GameOptions {
+  int32_t seed;            // slot 0's random source, 0..32,767
+  bool seedGiven;          // false: the replayed script's seed line, else the clock's
+  const char* recordPath;  // nullptr: not recorded
+  const char* replayPath;  // nullptr: played live from the start
+  const char* logPath;     // nullptr: no debug log; "-": standard error
+  bool fullscreen;         // start in desktop full screen
+};
+
+enum class GameOptionsResult { Play, Help, Version, Error };
+
+GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOptions* options,
+                                   char* error, size_t errorSize);
+
+// The usage (for errors too), and what --help adds after it: each option and the controls.
+extern const char kGameUsage[];
+extern const char kGameOptionsAndControls[];
+// "tolvarenk VERSION", the project's version.
+extern const char kGameVersion[];
+
+// True when the log goes to standard error rather than to a file.
+bool LogsToStandardError(const GameOptions& options);

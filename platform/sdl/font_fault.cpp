@@ -1,0 +1,11 @@
+#include "platform/sdl/font_fault.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+void SetFontFault(FontFault* fault, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(fault->reason, sizeof fault->reason, format, arguments);
+  va_end(arguments);
+}

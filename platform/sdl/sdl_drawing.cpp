@@ -1,0 +1,97 @@
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/sdl/banner_font.h"
+#include "platform/sdl/face_lookup.h"
+#include "platform/sdl/font_places.h"
+#include "platform/sdl/font_sources.h"
+#include "platform/sdl/font_texture.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/gfx.h"
+
+namespace {
+
+const char* fontTexturePath = nullptr;
+FaceLookup faceLookup = nullptr;
+
+// A font that cannot be used still lets the game run, with square glyphs; the player is
+// told which file and why in one line.
+SDL_Surface* LoadFontFrom(const char* path) {
+  FontFault fault;
+  SDL_Surface* font = LoadFontImage(path, &fault);
+  if (font == nullptr) {
+    std::fprintf(stderr, "tolvarenk: font %s: %s; glyphs are drawn as squares\n", path,
+                 fault.reason);
+  }
+  return font;
+}
+
+// "font.tga" from the first of its places that has a file of that name: beside the program
+// file (the build tree), then the installed data folder. The working directory is left alone.
+SDL_Surface* LoadFont() {
+  if (fontTexturePath != nullptr) return LoadFontFrom(fontTexturePath);
+  char* folder = SDL_GetBasePath();
+  if (folder == nullptr) {
+    std::fprintf(stderr, "tolvarenk: font.tga: the program's folder is unknown; glyphs are "
+                         "drawn as squares\n");
+    return nullptr;
+  }
+  const FontPlaces places = ListFontPlaces(folder);
+  SDL_free(folder);
+  for (int i = 0; i < places.count; ++i) {
+    struct stat entry;
+    if (stat(places.path[i], &entry) == 0) return LoadFontFrom(places.path[i]);
+  }
+  char looked[kFontPlaceCount * kFontPlaceCapacity];
+  DescribeFontPlaces(places, looked, sizeof looked);
+  std::fprintf(stderr, "tolvarenk: font.tga: missing (looked in %s); glyphs are drawn as squares\n",
+               looked);
+  return nullptr;
+}
+
+// The surface's pixels for the drawing, locked until Release.
+GfxImage Lock(SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  return GfxImage{static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                  surface->pitch / 4};
+}
+
+void Release(SDL_Surface* surface) {
+  if (surface == nullptr) return;
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+void PlatformUseFontTexturePath(const char* path) {
+  fontTexturePath = path;
+}
+
+void PlatformUseFaceLookup(FaceLookup lookup) {
+  faceLookup = lookup;
+}
+
+bool PlatformStartDrawing() {
+  if (SdlWindow() == nullptr) return SdlFail("cannot start the graphics", "no window to draw in");
+  SDL_Surface* font = LoadFont();
+  BannerImage banner;
+  const bool hasBanner =
+      MakeBanner(faceLookup != nullptr ? faceLookup : FindFaceWithFontconfig, &banner);
+  GfxImage fontImage{};
+  if (font != nullptr) fontImage = Lock(font);
+  const GfxImage bannerImage{banner.pixels, banner.width, banner.height, 0};
+  const GfxDef def{SdlDisplay(), font != nullptr ? &fontImage : nullptr,
+                   hasBanner ? &bannerImage : nullptr};
+  const bool started = GfxInit(def);
+  FreeBannerImage(&banner);
+  Release(font);
+  if (!started) return SdlFail("cannot start the graphics", GfxFailure());
+  return true;
+}
+
+void PlatformStopDrawing() {
+  GfxShutdown();
+}

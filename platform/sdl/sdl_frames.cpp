@@ -1,0 +1,52 @@
+#include "platform/platform.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_events.h"
+
+namespace {
+
+bool takePlayerInput = true;
+
+// Desktop full screen keeps the desktop's mode: the picture is letterboxed into it as in
+// any other window size.
+void ToggleFullScreen() {
+  SDL_Window* window = SdlWindow();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void DrainEvents(InputState* input) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    const EventUse use = ClassifyWindowEvent(event);
+    if (use == EventUse::ToggleFullScreen) {
+      if (event.key.repeat == 0) ToggleFullScreen();
+      continue;
+    }
+    if (use == EventUse::PlayerInput && !takePlayerInput) continue;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(SdlWindow(), &width, &height);
+    ApplyCapture(TranslateWindowEvent(event, width, height, input));
+  }
+}
+
+}  // namespace
+
+void PlatformTakePlayerInput(bool take) {
+  takePlayerInput = take;
+}
+
+void PlatformRunFrames(InputState* input, void (*frame)()) {
+  uint32_t nextFrameTime = 0;
+  do {
+    DrainEvents(input);
+    uint32_t now = SDL_GetTicks();
+    if (!FrameIsDue(now, nextFrameTime)) {
+      SDL_Delay(1);
+    } else {
+      nextFrameTime = now + kFramePeriodMs;
+      frame();
+    }
+  } while (!input->quit);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "render/gfx.h"
+
+// The desktop backend's window and its context, for the backend's own files and for tests
+// that need SDL's view of them. nullptr while no window is open.
+SDL_Window* SdlWindow();
+
+// The open window as the drawing sees it: its drawable size and its buffer swap.
+GfxDisplay SdlDisplay();
+
+// Sets PlatformFailure() to "what: detail" and returns false.
+bool SdlFail(const char* what, const char* detail);

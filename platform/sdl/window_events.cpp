@@ -1,0 +1,75 @@
+#include "platform/sdl/window_events.h"
+
+#include "render/letterbox.h"
+
+namespace {
+
+Capture ButtonDown(const SDL_MouseButtonEvent& press, const Letterbox& box, InputState* input) {
+  int32_t x = DrawingAreaX(box, press.x);
+  int32_t y = DrawingAreaY(box, press.y);
+  // The press carries every button held at that moment, the new one included.
+  if (press.button == SDL_BUTTON_LEFT)
+    return InputLeftButtonDown(input, input->heldButtons | kButtonLeft, x, y);
+  if (press.button == SDL_BUTTON_RIGHT)
+    return InputRightButtonDown(input, input->heldButtons | kButtonRight, x, y);
+  return Capture::Keep;
+}
+
+Capture ButtonUp(const SDL_MouseButtonEvent& release, InputState* input) {
+  if (release.button == SDL_BUTTON_LEFT) return InputLeftButtonUp(input);
+  if (release.button == SDL_BUTTON_RIGHT) return InputRightButtonUp(input);
+  return Capture::Keep;
+}
+
+void Wheel(const SDL_MouseWheelEvent& wheel, InputState* input) {
+  int32_t notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  if (notches != 0) InputWheel(input, notches * kWheelNotch);
+}
+
+}  // namespace
+
+Capture TranslateWindowEvent(const SDL_Event& event, int32_t windowWidth, int32_t windowHeight,
+                             InputState* input) {
+  switch (event.type) {
+    case SDL_QUIT:
+      InputDestroy(input);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) InputDestroy(input);
+      break;
+    case SDL_KEYDOWN:
+      // SDL's codes for the keys the game reads are the same as the game's: space 32,
+      // Escape 27. Auto-repeats arrive as further key-downs.
+      InputKeyDown(input, static_cast<int32_t>(event.key.keysym.sym));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      return ButtonDown(event.button, FitLetterbox(windowWidth, windowHeight), input);
+    case SDL_MOUSEBUTTONUP:
+      return ButtonUp(event.button, input);
+    case SDL_MOUSEWHEEL:
+      Wheel(event.wheel, input);
+      break;
+    default:
+      break;
+  }
+  return Capture::Keep;
+}
+
+void ApplyCapture(Capture capture) {
+  if (capture == Capture::Take) SDL_CaptureMouse(SDL_TRUE);
+  if (capture == Capture::Release) SDL_CaptureMouse(SDL_FALSE);
+}
+
+EventUse ClassifyWindowEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11) return EventUse::ToggleFullScreen;
+      return event.key.keysym.sym == SDLK_ESCAPE ? EventUse::Translate : EventUse::PlayerInput;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return EventUse::PlayerInput;
+    default:
+      return EventUse::Translate;
+  }
+}

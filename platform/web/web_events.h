@@ -1,0 +1,6 @@
+#pragma once
+
+#include "session/input.h"
+
+// Turns the page's pointer, wheel and key events into the input state, from now on.
+void ListenToPage(InputState* input);

@@ -1,0 +1,16 @@
+#include "render/gl_api.h"
+
+#include <cstdio>
+
+int GlContextVersion() {
+#if defined(TOLV_GLES)
+  // "OpenGL ES 3.0 ...", as every GL ES names itself; a browser adds its WebGL version.
+  const char* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  int minor = 0;
+  if (text == nullptr || std::sscanf(text, "OpenGL ES %d.%d", &major, &minor) != 2) return 0;
+  return major * 10 + minor;
+#else
+  return epoxy_is_desktop_gl() ? epoxy_gl_version() : 0;
+#endif
+}

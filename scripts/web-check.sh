@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the browser version into build-web/ and checks it in a headless Chromium: the
+# title screen, a split, the pause banner, Escape, bad parameters and replays.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+"$root/scripts/web-build.sh" "$root/build-web"
+python3 "$root/tests/web/check_page.py" "$root/build-web" \
+  --golden "$root/tests/sim/golden" --cases "$root/tests/sim/cases"

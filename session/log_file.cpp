@@ -1,0 +1,72 @@
+#include "session/log_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "session/utf8_files.h"
+
+namespace {
+
+std::FILE* Refuse(const char* program, const char* what, const char* path, int descriptor,
+                  std::FILE* err) {
+  std::fprintf(err, "%s: cannot write %s %s: %s\n", program, what, path, std::strerror(errno));
+  if (descriptor >= 0) close(descriptor);
+  return nullptr;
+}
+
+// Only a plain file has old contents to drop; devices such as /dev/null refuse truncating.
+bool EmptyIfPlainFile(int descriptor) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0) return false;
+  return !S_ISREG(status.st_mode) || ftruncate(descriptor, 0) == 0;
+}
+
+void NoteFailure(LogFile* log) {
+  if (log->writeError == 0) log->writeError = errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+std::FILE* OpenOutputFile(const char* program, const char* what, const char* path,
+                          const FileIdentity& script, std::FILE* err) {
+  const int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
+  if (descriptor < 0) return Refuse(program, what, path, descriptor, err);
+  if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
+    std::fprintf(err, "%s: the %s %s is the script itself: refused\n", program, what, path);
+    close(descriptor);
+    return nullptr;
+  }
+  if (!EmptyIfPlainFile(descriptor)) return Refuse(program, what, path, descriptor, err);
+  std::FILE* file = fdopen(descriptor, "w");
+  if (file == nullptr) return Refuse(program, what, path, descriptor, err);
+  return file;
+}
+
+bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
+                 std::FILE* err) {
+  *log = LogFile{nullptr, program, path, 0};
+  log->file = OpenOutputFile(program, "log", path, script, err);
+  return log->file != nullptr;
+}
+
+void WriteToLogFile(const char* text, void* context) {
+  LogFile* log = static_cast<LogFile*>(context);
+  errno = 0;
+  if (std::fputs(text, log->file) == EOF) NoteFailure(log);
+}
+
+bool CloseLogFile(LogFile* log, std::FILE* err) {
+  errno = 0;
+  if (std::fflush(log->file) != 0 || std::ferror(log->file)) NoteFailure(log);
+  errno = 0;
+  if (std::fclose(log->file) != 0) NoteFailure(log);
+  log->file = nullptr;
+  if (log->writeError == 0) return true;
+  std::fprintf(err, "%s: cannot write log %s: %s\n", log->program, log->path,
+               std::strerror(log->writeError));
+  return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "session/input.h"
+#include "session/script.h"
+#include "session/shell_state.h"
+
+// A session kept as a runner script while it is played: "seed S" first, then each frame's
+// input as the frame consumes it, so that the runner replays it exactly; at the end the
+// frame at which the session stopped as Escape, and the summary as a comment.
+
+// At most a click, a key and a wheel turn reach one frame.
+constexpr size_t kMaxFrameEvents = 3;
+
+// The input this frame is about to consume, as script events of that frame: the pending
+// click (its left bit makes it a left click, as the panels read it), the last key if a
+// script can name it (any other key is no pause either), the wheel's sum within one turn's
+// range (only its sign is read). Returns how many were written to events.
+size_t FrameInputEvents(const InputState& input, int32_t frame,
+                        ScriptEvent events[kMaxFrameEvents]);
+
+struct Recording {
+  FILE* file;   // owned by the caller
+  bool failed;  // a write failed; nothing more is written
+};
+
+// Each returns false when the file could not be written, with errno telling why; once one
+// has failed the others write nothing and return false. Every call that writes also
+// flushes, so a crash loses nothing the frames consumed.
+bool BeginRecording(Recording* recording, FILE* file, int32_t seed);
+bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& input);
+// framesRun: the frame that did not run; summary: FormatSummary's line.
+bool EndRecording(Recording* recording, int32_t framesRun, const char* summary);

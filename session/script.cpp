@@ -1,0 +1,285 @@
+#include "session/script.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxTokens = 4;  // frame, event, and at most two arguments
+constexpr size_t kShownTokenChars = 24;
+
+struct Token {
+  const char* text;
+  size_t length;
+};
+
+struct Line {
+  Token token[kMaxTokens];
+  int count;
+  const char* extra;  // first byte of a fifth token, or nullptr
+  size_t extraLength;
+};
+
+struct Context {
+  const char* fileName;
+  size_t lineNumber;
+  char* error;
+  size_t errorSize;
+};
+
+__attribute__((format(printf, 2, 3))) bool Fail(const Context& context, const char* format, ...) {
+  if (context.errorSize == 0) return false;
+  int used = std::snprintf(context.error, context.errorSize, "%s:%zu: ", context.fileName,
+                           context.lineNumber);
+  if (used < 0 || static_cast<size_t>(used) >= context.errorSize) return false;
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(context.error + used, context.errorSize - used, format, args);
+  va_end(args);
+  return false;
+}
+
+// A token as it may be quoted in a message: printable, and cut short if long.
+const char* Shown(const Token& token, char* buffer, size_t bufferSize) {
+  size_t n = token.length < kShownTokenChars ? token.length : kShownTokenChars;
+  if (n + 4 > bufferSize) n = bufferSize - 4;
+  size_t out = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(token.text[i]);
+    buffer[out++] = (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
+  }
+  if (n < token.length) {
+    buffer[out++] = '.';
+    buffer[out++] = '.';
+    buffer[out++] = '.';
+  }
+  buffer[out] = '\0';
+  return buffer;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+void SplitLine(const char* begin, const char* end, Line* line) {
+  line->count = 0;
+  line->extra = nullptr;
+  line->extraLength = 0;
+  const char* p = begin;
+  while (p < end) {
+    while (p < end && IsBlank(*p)) ++p;
+    if (p == end) break;
+    const char* start = p;
+    while (p < end && !IsBlank(*p)) ++p;
+    if (line->count < kMaxTokens) {
+      line->token[line->count++] = Token{start, static_cast<size_t>(p - start)};
+    } else {
+      line->extra = start;
+      line->extraLength = static_cast<size_t>(p - start);
+      return;
+    }
+  }
+}
+
+bool Equals(const Token& token, const char* word) {
+  return token.length == std::strlen(word) && std::memcmp(token.text, word, token.length) == 0;
+}
+
+// A decimal number within [low, high], with a leading minus only when low is negative.
+bool ReadNumber(const Token& token, int64_t low, int64_t high, int32_t* value) {
+  size_t i = 0;
+  bool negative = false;
+  if (low < 0 && token.length > 0 && token.text[0] == '-') {
+    negative = true;
+    i = 1;
+  }
+  if (i == token.length) return false;
+  const int64_t limit = negative ? -low : high;
+  int64_t magnitude = 0;
+  for (; i < token.length; ++i) {
+    const char c = token.text[i];
+    if (c < '0' || c > '9') return false;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) return false;
+  }
+  const int64_t result = negative ? -magnitude : magnitude;
+  if (result < low || result > high) return false;
+  *value = static_cast<int32_t>(result);
+  return true;
+}
+
+bool ReadArgument(const Context& context, const Token& token, const char* what, int64_t low,
+                  int64_t high, int32_t* value) {
+  if (ReadNumber(token, low, high, value)) return true;
+  char shown[kShownTokenChars + 4];
+  return Fail(context, "%s must be a whole number from %lld to %lld, not '%s'", what,
+              static_cast<long long>(low), static_cast<long long>(high),
+              Shown(token, shown, sizeof shown));
+}
+
+struct EventShape {
+  const char* word;
+  ScriptEventKind kind;
+  int arguments;
+};
+
+constexpr EventShape kEventShapes[] = {
+    {"left", ScriptEventKind::Left, 2},
+    {"right", ScriptEventKind::Right, 2},
+    {"key", ScriptEventKind::Key, 1},
+    {"wheel", ScriptEventKind::Wheel, 1},
+};
+
+const EventShape* FindShape(const Token& token) {
+  for (const EventShape& shape : kEventShapes) {
+    if (Equals(token, shape.word)) return &shape;
+  }
+  return nullptr;
+}
+
+bool ReadArguments(const Context& context, const Line& line, const EventShape& shape,
+                   ScriptEvent* event) {
+  event->a = 0;
+  event->b = 0;
+  switch (shape.kind) {
+    case ScriptEventKind::Left:
+    case ScriptEventKind::Right:
+      return ReadArgument(context, line.token[2], "X", kScriptMinPosition, kScriptMaxPosition,
+                          &event->a) &&
+             ReadArgument(context, line.token[3], "Y", kScriptMinPosition, kScriptMaxPosition,
+                          &event->b);
+    case ScriptEventKind::Key:
+      return ReadArgument(context, line.token[2], "the key code", kScriptMinKey, kScriptMaxKey,
+                          &event->a);
+    case ScriptEventKind::Wheel:
+      return ReadArgument(context, line.token[2], "the wheel amount", kScriptMinWheel,
+                          kScriptMaxWheel, &event->a);
+  }
+  return false;
+}
+
+bool ParseEvent(const Context& context, const Line& line, int32_t previousFrame,
+                ScriptEvent* event) {
+  char shown[kShownTokenChars + 4];
+  if (!ReadNumber(line.token[0], 0, INT32_MAX, &event->frame)) {
+    return Fail(context, "expected a frame number from 0 to %d, not '%s'", INT32_MAX,
+                Shown(line.token[0], shown, sizeof shown));
+  }
+  if (event->frame < previousFrame) {
+    return Fail(context, "frame %d comes after frame %d: events must be in frame order",
+                event->frame, previousFrame);
+  }
+  if (line.count < 2) return Fail(context, "frame %d has no event", event->frame);
+  const EventShape* shape = FindShape(line.token[1]);
+  if (shape == nullptr) {
+    return Fail(context, "unknown event '%s' (expected left, right, key or wheel)",
+                Shown(line.token[1], shown, sizeof shown));
+  }
+  const int given = line.count - 2;
+  if (given < shape->arguments || line.extra != nullptr || given > shape->arguments) {
+    return Fail(context, "%s takes %d %s", shape->word, shape->arguments,
+                shape->arguments == 1 ? "number" : "numbers");
+  }
+  event->kind = shape->kind;
+  return ReadArguments(context, line, *shape, event);
+}
+
+// "seed S": once, and before the first event, so that a script says how it starts before
+// anything happens in it.
+bool ParseSeed(const Context& context, const Line& line, size_t* seedLine, Script* out) {
+  if (*seedLine != 0) {
+    return Fail(context, "a second seed line (the first is line %zu)", *seedLine);
+  }
+  if (out->count > 0) return Fail(context, "the seed line must come before every event");
+  if (line.count != 2 || line.extra != nullptr) return Fail(context, "seed takes 1 number");
+  if (!ReadArgument(context, line.token[1], "the seed", 0, kScriptMaxSeed, &out->seed)) {
+    return false;
+  }
+  out->hasSeed = true;
+  *seedLine = context.lineNumber;
+  return true;
+}
+
+bool IsSkipped(const Line& line) {
+  return line.count == 0 || line.token[0].text[0] == '#';
+}
+
+}  // namespace
+
+bool ParseScript(const char* text, size_t size, const char* fileName, Script* out, char* error,
+                 size_t errorSize) {
+  Context context{fileName, 0, error, errorSize};
+  out->count = 0;
+  out->hasSeed = false;
+  out->seed = 0;
+  if (errorSize > 0) error[0] = '\0';
+  if (size > kMaxScriptBytes) {
+    if (errorSize > 0) {
+      std::snprintf(error, errorSize, "%s: script too large (%zu bytes, at most %zu)", fileName,
+                    size, kMaxScriptBytes);
+    }
+    return false;
+  }
+  int32_t previousFrame = 0;
+  size_t seedLine = 0;
+  const char* end = text + size;
+  const char* p = text;
+  while (p < end) {
+    ++context.lineNumber;
+    const void* found = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* lineEnd = found ? static_cast<const char*>(found) : end;
+    Line line;
+    SplitLine(p, lineEnd, &line);
+    p = found ? lineEnd + 1 : end;
+    if (IsSkipped(line)) continue;
+    if (Equals(line.token[0], "seed")) {
+      if (!ParseSeed(context, line, &seedLine, out)) return false;
+      continue;
+    }
+    if (out->count == out->capacity) {
+      return Fail(context, "too many events (at most %zu)", out->capacity);
+    }
+    ScriptEvent event;
+    if (!ParseEvent(context, line, previousFrame, &event)) return false;
+    previousFrame = event.frame;
+    out->events[out->count++] = event;
+  }
+  return true;
+}
+
+size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize) {
+  const char* word = "?";
+  int arguments = 0;
+  for (const EventShape& shape : kEventShapes) {
+    if (shape.kind == event.kind) {
+      word = shape.word;
+      arguments = shape.arguments;
+    }
+  }
+  const int length =
+      arguments == 2
+          ? std::snprintf(line, lineSize, "%d %s %d %d\n", event.frame, word, event.a, event.b)
+          : std::snprintf(line, lineSize, "%d %s %d\n", event.frame, word, event.a);
+  return length < 0 ? 0 : static_cast<size_t>(length);
+}
+
+size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize) {
+  const int length = std::snprintf(line, lineSize, "seed %d\n", seed);
+  return length < 0 ? 0 : static_cast<size_t>(length);
+}
+
+bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
+                int32_t* chosen, char* error, size_t errorSize) {
+  if (given && script.hasSeed && seed != script.seed) {
+    std::snprintf(error, errorSize, "--seed %d differs from the seed line of %s (seed %d)", seed,
+                  scriptName, script.seed);
+    return false;
+  }
+  if (!given && !script.hasSeed) {
+    std::snprintf(error, errorSize, "--seed is required when the script has no seed line");
+    return false;
+  }
+  *chosen = given ? seed : script.seed;
+  return true;
+}

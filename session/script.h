@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Input scripts for the headless runner: one event a line, "FRAME EVENT ARGS...".
+//   F left X Y    a left press at (X, Y), released at once
+//   F right X Y   the same with the right button
+//   F key CODE    a key-down of that virtual-key code (27, Escape, ends the run)
+//   F wheel DELTA a wheel turn, signed, 120 a notch
+//   seed S        the first vessel's seed, 0..32,767: at most once, before every event
+// Blank lines and lines starting with # are skipped; frames must not go backwards.
+
+enum class ScriptEventKind : uint8_t { Left, Right, Key, Wheel };
+
+struct ScriptEvent {
+  int32_t frame;
+  ScriptEventKind kind;
+  int32_t a;  // x, key code or wheel delta
+  int32_t b;  // y
+};
+
+// Parsed events land in caller storage of fixed capacity.
+struct Script {
+  ScriptEvent* events;
+  size_t capacity;
+  size_t count;
+  bool hasSeed = false;  // a seed line was read
+  int32_t seed = 0;
+};
+
+constexpr size_t kMaxScriptBytes = size_t{4} << 20;
+
+// Positions may be negative (a press outside the window while the mouse is captured); the
+// input state reads them as unsigned 16-bit numbers.
+constexpr int32_t kScriptMinPosition = -32768;
+constexpr int32_t kScriptMaxPosition = 65535;
+constexpr int32_t kScriptMinKey = 1;
+constexpr int32_t kScriptMaxKey = 255;
+constexpr int32_t kScriptMinWheel = -32768;  // one wheel message carries a signed 16-bit amount
+constexpr int32_t kScriptMaxWheel = 32767;
+constexpr int32_t kScriptMaxSeed = 32767;
+
+// Parses size bytes of text (no terminator needed; any byte value is accepted as input).
+// On success fills out->events and out->count and returns true. On failure returns false
+// with one line in error naming the file, the line number and what is wrong; out->count
+// then holds the events parsed before the bad line.
+bool ParseScript(const char* text, size_t size, const char* fileName, Script* out, char* error,
+                 size_t errorSize);
+
+// Script lines as the parser reads them back, each with its line end; the text is cut short
+// (and still terminated) when lineSize is too small. Return the length the whole line needs.
+size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize);
+size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize);
+
+// The seed a run starts from: the one given on the command line (given), else the script's
+// seed line. Returns false with one line in error when there is none, or when both are
+// given and differ; scriptName names the script in that message.
+bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
+                int32_t* chosen, char* error, size_t errorSize);

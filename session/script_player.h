@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "session/input.h"
+#include "session/script.h"
+
+// Plays a script into the input state, frame by frame, the same way wherever it is played:
+// the runner, the window's replay and the picture renderer.
+
+struct ScriptPlayer {
+  const Script* script;
+  size_t next;  // the first event not yet fed
+};
+
+// One event as the window would have delivered it: a press of that button alone, released
+// again at once; a key-down; a wheel turn.
+void FeedScriptEvent(InputState* input, const ScriptEvent& event);
+
+// Feeds every event of this frame, before the frame runs. Frames are fed in order.
+void FeedScriptFrame(ScriptPlayer* player, int32_t frame, InputState* input);
+
+// Events not fed yet.
+size_t ScriptEventsLeft(const ScriptPlayer& player);

@@ -1,0 +1,108 @@
+#include "session/trace.h"
+
+#include <cstring>
+
+#include "game/vessel.h"
+
+namespace {
+
+// Longest single item appended at once: one number.
+constexpr size_t kMaxItem = 64;
+
+void Reserve(TraceWriter* writer, size_t bytes) {
+  if (writer->capacity - writer->used < bytes) FlushTrace(writer);
+}
+
+void Text(TraceWriter* writer, const char* text) {
+  const size_t length = std::strlen(text);
+  Reserve(writer, length);
+  std::memcpy(writer->buffer + writer->used, text, length);
+  writer->used += length;
+}
+
+void Int(TraceWriter* writer, int64_t value) {
+  Reserve(writer, kMaxItem);
+  writer->used +=
+      std::snprintf(writer->buffer + writer->used, kMaxItem, "%lld", static_cast<long long>(value));
+}
+
+void Float(TraceWriter* writer, float value) {
+  Reserve(writer, kMaxItem);
+  writer->used +=
+      std::snprintf(writer->buffer + writer->used, kMaxItem, "%.9g", static_cast<double>(value));
+}
+
+// "name":value, with the comma that separates it from the field before.
+void IntField(TraceWriter* writer, const char* nameWithComma, int64_t value) {
+  Text(writer, nameWithComma);
+  Int(writer, value);
+}
+
+void TraceRock(TraceWriter* writer, const Rock& rock, const RockTag& tag) {
+  Text(writer, "[");
+  Int(writer, rock.index);
+  Text(writer, ",");
+  Int(writer, tag.kind);
+  const float values[] = {rock.x, rock.y, rock.angle, rock.vx, rock.vy, rock.vAngle, rock.fade};
+  for (float value : values) {
+    Text(writer, ",");
+    Float(writer, value);
+  }
+  Text(writer, "]");
+}
+
+void TraceVessel(TraceWriter* writer, const GameVessel& vessel) {
+  IntField(writer, "{\"frame\":", vessel.frame);
+  IntField(writer, ",\"score\":", vessel.score);
+  IntField(writer, ",\"gameOver\":", vessel.gameOver);
+  IntField(writer, ",\"spawnWait\":", vessel.spawnWait);
+  IntField(writer, ",\"pos\":", vessel.random.pos);
+  IntField(writer, ",\"player\":", vessel.playerIndex);
+  IntField(writer, ",\"pools\":[", vessel.nAreaVertex);
+  IntField(writer, ",", vessel.nVertex);
+  IntField(writer, ",", vessel.nVertexW);
+  Text(writer, "],\"rocks\":[");
+  bool first = true;
+  for (int i = 0; i < kMaxRocks; ++i) {
+    if (vessel.rock[i].state != kStateInPlay) continue;
+    if (!first) Text(writer, ",");
+    first = false;
+    TraceRock(writer, vessel.rock[i], vessel.tag[i]);
+  }
+  Text(writer, "]}");
+}
+
+}  // namespace
+
+void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity) {
+  *writer = TraceWriter{out, buffer, capacity, 0, false};
+}
+
+void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame) {
+  IntField(writer, "{\"f\":", frame);
+  IntField(writer, ",\"count\":", shell->vesselCount);
+  IntField(writer, ",\"sum\":", shell->scoreSum);
+  IntField(writer, ",\"over\":", shell->gameOverLatch ? 1 : 0);
+  IntField(writer, ",\"paused\":", shell->paused ? 1 : 0);
+  IntField(writer, ",\"step\":", shell->transitionStep);
+  Text(writer, ",\"width\":");
+  Float(writer, shell->panelWidth);
+  Text(writer, ",\"px\":[");
+  for (int32_t i = 0; i < shell->vesselCount; ++i) {
+    if (i > 0) Text(writer, ",");
+    Float(writer, shell->panelX[i]);
+  }
+  Text(writer, "],\"v\":[");
+  for (int32_t i = 0; i < shell->vesselCount; ++i) {
+    if (i > 0) Text(writer, ",");
+    TraceVessel(writer, shell->vessels[i]);
+  }
+  Text(writer, "]}\n");
+}
+
+bool FlushTrace(TraceWriter* writer) {
+  const size_t pending = writer->used;
+  writer->used = 0;
+  if (std::fwrite(writer->buffer, 1, pending, writer->out) != pending) writer->failed = true;
+  return !writer->failed;
+}

@@ -1,0 +1,57 @@
+#include "session/utf8_files.h"
+
+#include <fcntl.h>
+
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which they need.
+#include <io.h>
+
+#include <cerrno>
+#include <memory>
+#else
+#include <unistd.h>
+#endif
+
+#ifdef _WIN32
+
+namespace {
+
+// nullptr, with errno set, when text is not UTF-8.
+std::unique_ptr<wchar_t[]> ToWide(const char* text) {
+  int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+  if (length <= 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  auto wide = std::make_unique<wchar_t[]>(static_cast<size_t>(length));
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.get(), length);
+  return wide;
+}
+
+}  // namespace
+
+std::FILE* OpenUtf8File(const char* path, const char* mode) {
+  std::unique_ptr<wchar_t[]> widePath = ToWide(path);
+  std::unique_ptr<wchar_t[]> wideMode = ToWide(mode);
+  if (widePath == nullptr || wideMode == nullptr) return nullptr;
+  return _wfopen(widePath.get(), wideMode.get());
+}
+
+int OpenUtf8Descriptor(const char* path, int flags, int mode) {
+  std::unique_ptr<wchar_t[]> widePath = ToWide(path);
+  if (widePath == nullptr) return -1;
+  return _wopen(widePath.get(), flags, mode);
+}
+
+#else
+
+std::FILE* OpenUtf8File(const char* path, const char* mode) {
+  return std::fopen(path, mode);
+}
+
+int OpenUtf8Descriptor(const char* path, int flags, int mode) {
+  return open(path, flags, mode);
+}
+
+#endif

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdio>
+
+// Files named by UTF-8 paths on every system. Windows takes file names as wide characters
+// (its narrow calls read them in the local code page); elsewhere these are the plain calls.
+
+// std::fopen.
+std::FILE* OpenUtf8File(const char* path, const char* mode);
+
+// The POSIX open(path, flags, mode); flags and mode as open's.
+int OpenUtf8Descriptor(const char* path, int flags, int mode);

@@ -1,0 +1,213 @@
+#include "session/recording.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "session/script_player.h"
+#include "session/summary.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// What a window delivers between two frames.
+struct WindowEvent {
+  enum Kind { Left, Right, Key, Wheel } kind;
+  int32_t a;     // x, key code or wheel amount
+  int32_t b;     // y
+  int32_t held;  // buttons already held at a press
+};
+
+WindowEvent LeftPress(int32_t x, int32_t y) {
+  return {WindowEvent::Left, x, y, 0};
+}
+WindowEvent RightPress(int32_t x, int32_t y, int32_t held = 0) {
+  return {WindowEvent::Right, x, y, held};
+}
+WindowEvent KeyPress(int32_t code) {
+  return {WindowEvent::Key, code, 0, 0};
+}
+WindowEvent Turn(int32_t amount) {
+  return {WindowEvent::Wheel, amount, 0, 0};
+}
+
+struct RoundTripCase {
+  const char* name;
+  std::vector<WindowEvent> events;
+  size_t lines;  // script lines the frame's input takes
+};
+
+void Deliver(InputState* input, const WindowEvent& event) {
+  switch (event.kind) {
+    case WindowEvent::Left:
+      InputLeftButtonDown(input, event.held | kButtonLeft, event.a, event.b);
+      break;
+    case WindowEvent::Right:
+      InputRightButtonDown(input, event.held | kButtonRight, event.a, event.b);
+      break;
+    case WindowEvent::Key:
+      InputKeyDown(input, event.a);
+      break;
+    case WindowEvent::Wheel:
+      InputWheel(input, event.a);
+      break;
+  }
+}
+
+constexpr int32_t kKeyF11 = 0x40000044;  // a key code beyond what a script can name
+
+const RoundTripCase kRoundTrips[] = {
+    {"nothing", {}, 0},
+    {"left press splits", {LeftPress(260, 384)}, 1},
+    {"right press removes", {RightPress(260, 384)}, 1},
+    {"right press with the left held splits",
+     {LeftPress(900, 384), RightPress(260, 384, kButtonLeft)},
+     1},
+    {"press left of the window hits nothing", {LeftPress(-5, 384)}, 1},
+    {"space pauses", {KeyPress(kKeySpace)}, 1},
+    {"a letter after space is no pause", {KeyPress(kKeySpace), KeyPress('a')}, 1},
+    {"an unnamed key after space is no pause", {KeyPress(kKeySpace), KeyPress(kKeyF11)}, 0},
+    {"wheel back and further forward resumes", {Turn(-120), Turn(240)}, 1},
+    {"a flood of forward turns stays forward", {Turn(30000), Turn(30000)}, 1},
+    {"a flood of back turns stays back", {Turn(-30000), Turn(-30000)}, 1},
+    {"click, key and wheel in one frame",
+     {RightPress(800, 384), KeyPress(kKeySpace), Turn(-120)},
+     3},
+};
+
+class RecordingRoundTrip : public ShellTest, public ::testing::WithParamInterface<RoundTripCase> {
+ protected:
+  // A started game of two vessels, then one frame with the given input.
+  struct Outcome {
+    int32_t vesselCount;
+    bool paused;
+    int32_t transitionStep;
+    int32_t frames[2];
+  };
+
+  Outcome RunFrameWith(const InputState& frameInput) {
+    StartShell(&shell, &input, VesselSlots(), kSeed);
+    LayoutPanels(&shell);
+    ClickLeft(512, kMiddleY);
+    FinishGlide();
+    input = frameInput;
+    SimulateFrame(&shell, &input);
+    return {shell.vesselCount, shell.paused, shell.transitionStep, {Slot(0).frame, Slot(1).frame}};
+  }
+};
+
+// Played back from its recording, a frame's input does to the game what the window's
+// events did.
+TEST_P(RecordingRoundTrip, ReplaysToTheSameFrame) {
+  InputState live{};
+  for (const WindowEvent& event : GetParam().events) Deliver(&live, event);
+
+  ScriptEvent events[kMaxFrameEvents];
+  const size_t count = FrameInputEvents(live, 40, events);
+  ASSERT_EQ(count, GetParam().lines);
+  std::string text = "seed 1234\n";
+  for (size_t i = 0; i < count; ++i) {
+    char line[64];
+    FormatScriptEvent(events[i], line, sizeof line);
+    text += line;
+  }
+  std::vector<ScriptEvent> storage(kMaxFrameEvents);
+  Script script{storage.data(), storage.size(), 0};
+  char error[128];
+  ASSERT_TRUE(ParseScript(text.data(), text.size(), "rec", &script, error, sizeof error))
+      << error << "\n"
+      << text;
+  InputState replayed{};
+  ScriptPlayer player{&script, 0};
+  FeedScriptFrame(&player, 40, &replayed);
+  EXPECT_EQ(ScriptEventsLeft(player), 0u);
+
+  const Outcome fromWindow = RunFrameWith(live);
+  const Outcome fromScript = RunFrameWith(replayed);
+  EXPECT_EQ(fromScript.vesselCount, fromWindow.vesselCount) << text;
+  EXPECT_EQ(fromScript.paused, fromWindow.paused) << text;
+  EXPECT_EQ(fromScript.transitionStep, fromWindow.transitionStep) << text;
+  EXPECT_EQ(fromScript.frames[0], fromWindow.frames[0]) << text;
+  EXPECT_EQ(fromScript.frames[1], fromWindow.frames[1]) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RecordingRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                           return CaseName(info.param.name);
+                         });
+
+std::string Contents(FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char chunk[256];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+  return text;
+}
+
+TEST(Recording, WritesTheSeedEachConsumedInputTheEndAndTheSummary) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  Recording recording;
+  ASSERT_TRUE(BeginRecording(&recording, file, 77));
+  EXPECT_EQ(Contents(file), "seed 77\n");  // on disk at once, before any frame
+  std::fseek(file, 0, SEEK_END);
+
+  InputState input{};
+  EXPECT_TRUE(RecordFrameInput(&recording, 0, input));
+  InputLeftButtonDown(&input, kButtonLeft, 512, 384);
+  EXPECT_TRUE(RecordFrameInput(&recording, 3, input));
+  input = InputState{};
+  InputKeyDown(&input, kKeySpace);
+  InputWheel(&input, -120);
+  EXPECT_TRUE(RecordFrameInput(&recording, 9, input));
+  EXPECT_TRUE(EndRecording(&recording, 12, "frames 12 vessels 2 score 0 over 0"));
+  EXPECT_EQ(Contents(file),
+            "seed 77\n"
+            "3 left 512 384\n"
+            "9 key 32\n"
+            "9 wheel -120\n"
+            "12 key 27\n"
+            "# frames 12 vessels 2 score 0 over 0\n");
+  std::fclose(file);
+}
+
+TEST(Recording, AFileThatCannotBeWrittenFailsAtTheStart) {
+  FILE* file = std::fopen("/dev/full", "w");
+  ASSERT_NE(file, nullptr);
+  Recording recording;
+  EXPECT_FALSE(BeginRecording(&recording, file, 1));
+  EXPECT_EQ(errno, ENOSPC);
+  std::fclose(file);
+}
+
+// A pipe whose reader has gone: the first write after that fails, and nothing is tried
+// again afterwards.
+TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  FILE* file = fdopen(ends[1], "w");
+  ASSERT_NE(file, nullptr);
+  Recording recording;
+  ASSERT_TRUE(BeginRecording(&recording, file, 1));
+  close(ends[0]);
+  InputState input{};
+  InputKeyDown(&input, kKeySpace);
+  EXPECT_FALSE(RecordFrameInput(&recording, 5, input));
+  EXPECT_EQ(errno, EPIPE);
+  EXPECT_TRUE(recording.failed);
+  errno = 0;
+  EXPECT_FALSE(RecordFrameInput(&recording, 6, input));
+  EXPECT_FALSE(EndRecording(&recording, 7, "frames 7 vessels 1 score 0 over 0"));
+  std::fclose(file);
+  std::signal(SIGPIPE, SIG_DFL);
+}
+
+}  // namespace

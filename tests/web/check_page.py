@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Checks the browser version in a real headless Chromium.
+
+Serves the page (with the golden scripts and a broken one beside it) on loopback, opens it
+through chromedriver and checks: the title screen's picture, a click that splits, the
+pause banner, Escape and the summary line, the refusal of bad parameters and a bad replay,
+and, with --traces, that each golden script replayed at full speed ends on the runner's
+own trace line.
+
+  check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases [--traces]
+"""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import webdriver  # noqa: E402
+
+WIDTH, HEIGHT = 1024, 768
+PAGE_FILES = ("index.html", "tolvarenk.js", "tolvarenk.wasm")
+# Rows inside the panels but below the fence, for one panel and for two.
+BELOW_FENCE = (596, 632)
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+# Pixels of the picture, by colour.
+def is_panel_green(p):
+    # 0x2F00FF00 over black; a vessel's black canvas adds nothing to it.
+    r, g, b = p
+    return r <= 8 and b <= 8 and 40 <= g <= 56
+
+
+def is_white(p):
+    return min(p) >= 200
+
+
+def is_banner(p):
+    # White at alpha 63 over black or green: red and blue both near 63.
+    r, g, b = p
+    return 50 <= r <= 76 and abs(r - b) <= 4 and g >= r
+
+
+def green_runs(picture, y0, y1):
+    """The (first, last) columns of each stretch of columns mostly panel green in rows
+    y0..y1: a rock's outline crossing the rows leaves most of a column green."""
+    mostly = [2 * sum(is_panel_green(picture.pixel(x, y)) for y in range(y0, y1)) > y1 - y0
+              for x in range(picture.width)]
+    runs, start = [], None
+    for x, green in enumerate(mostly + [False]):
+        if green and start is None:
+            start = x
+        elif not green and start is not None:
+            runs.append((start, x - 1))
+            start = None
+    return runs
+
+
+def count(picture, box, test):
+    x0, y0, x1, y1 = box
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(picture.pixel(x, y)))
+
+
+class Checks:
+    def __init__(self, browser, base):
+        self.browser = browser
+        self.base = base
+        self.failures = []
+        self.passed = 0
+
+    def expect(self, ok, what):
+        if ok:
+            self.passed += 1
+            print("  ok   " + what)
+        else:
+            self.failures.append(what)
+            print("  FAIL " + what)
+
+    def open(self, query, width=WIDTH, height=HEIGHT):
+        self.browser.open(self.base + "/index.html" + query)
+        self.browser.fit_viewport(width, height)
+
+    def hook(self, name):
+        return self.browser.run("return window.tolvarenk.%s()" % name)
+
+    def wait_frames(self, at_least, timeout=30):
+        self.browser.wait_for("return window.tolvarenk.frame() >= %d" % at_least, timeout)
+
+    def wait_state(self, state, timeout=30):
+        self.browser.wait_for("return window.tolvarenk.state() === %s" % json.dumps(state),
+                              timeout)
+
+    def trace(self):
+        return json.loads(self.hook("trace"))
+
+    def title_split_pause_escape(self):
+        print("title screen, split, pause, Escape (?seed=5)")
+        self.open("?seed=5")
+        self.wait_frames(20)
+        title = self.browser.screenshot()
+        self.expect((title.width, title.height) == (WIDTH, HEIGHT),
+                    "the screenshot is the %dx%d page" % (WIDTH, HEIGHT))
+        runs = green_runs(title, *BELOW_FENCE)
+        self.expect(runs == [(256, 767)], "one green panel from x 256 to 767: %s" % runs)
+        self.expect(not is_panel_green(title.pixel(128, 384)) and
+                    not is_panel_green(title.pixel(900, 384)), "black beside the panel")
+        fence = count(title, (256, 128, 768, 640), is_white)
+        self.expect(fence > 1500, "the fence's white outline: %d white pixels" % fence)
+        words = count(title, (436, 348, 588, 372), is_white)
+        self.expect(words > 150, "the title TOLVARENK: %d white pixels" % words)
+        score = count(title, (436, 676, 588, 700), is_white)
+        self.expect(score > 60, "the score line: %d white pixels" % score)
+        self.expect(count(title, (0, 128, 1024, 640), is_banner) < 2000, "no pause banner yet")
+
+        frame = self.hook("frame")
+        self.browser.click(512, 384)
+        self.wait_frames(frame + 40)
+        split = self.browser.screenshot()
+        runs = green_runs(split, *BELOW_FENCE)
+        self.expect(runs == [(4, 509), (514, 1019)], "two green panels after the glide: %s" % runs)
+        self.expect(self.trace()["count"] == 2, "the trace counts two vessels")
+
+        self.browser.press_key(" ")
+        self.browser.wait_for("return JSON.parse(window.tolvarenk.trace()).paused === 1")
+        paused_at = self.hook("frame")
+        self.wait_frames(paused_at + 2)
+        paused = self.browser.screenshot()
+        banner = count(paused, (100, 230, 924, 540), is_banner)
+        self.expect(banner > 20000, "the pause banner: %d faint white pixels" % banner)
+
+        self.browser.press_key("\ue00c")  # Escape
+        self.wait_state("ended")
+        summary = self.hook("summary")
+        self.expect(re.fullmatch(r"frames \d+ vessels 2 score \d+ over [01]", summary) is not None,
+                    "Escape ends the session: '%s'" % summary)
+        self.expect(self.hook("message") == summary, "the page shows the summary line")
+        ended_at = self.hook("frame")
+        time.sleep(0.3)
+        self.expect(self.hook("frame") == ended_at == int(summary.split()[1]),
+                    "no frame runs after Escape")
+
+    def letterbox(self):
+        print("a wider window: black bars, clicks mapped into the picture (?seed=5, 1280x720)")
+        # The picture scaled by 720 / 768 to 960 x 720, centred: x 160 to 1119.
+        self.open("?seed=5", 1280, 720)
+        self.wait_frames(20)
+        shown = self.browser.screenshot()
+        runs = green_runs(shown, 560, 596)
+        self.expect(len(runs) == 1 and abs(runs[0][0] - 400) <= 1 and abs(runs[0][1] - 879) <= 1,
+                    "the panel scaled into the middle: %s" % runs)
+        # (The page's status line sits in the bottom left corner.)
+        bars = count(shown, (0, 0, 160, 680), lambda p: max(p) > 0)
+        bars += count(shown, (1120, 0, 1280, 720), lambda p: max(p) > 0)
+        self.expect(bars < 100, "black bars left and right: %d lit pixels" % bars)
+        # Just outside the panel's left edge in the picture, then the panel's middle.
+        self.browser.click(398, 360)
+        frame = self.hook("frame")
+        self.wait_frames(frame + 20)
+        self.expect(self.trace()["count"] == 1, "a click beside the panel splits nothing")
+        self.browser.click(640, 360)
+        self.wait_frames(self.hook("frame") + 20)
+        self.expect(self.trace()["count"] == 2, "a click on the panel's middle splits it")
+
+    def debug_log(self):
+        print("the debug log (?log=1)")
+        self.open("?seed=3&frames=5&log=1")
+        self.wait_state("ended")
+        lines = [entry.get("message", "") for entry in self.browser.console_log()]
+        for text in ("vessel size : ", "rock size : ", "game init"):
+            self.expect(any(text in line for line in lines), "the console has '%s'" % text)
+        self.open("?seed=3&frames=5")
+        self.wait_state("ended")
+        lines = [entry.get("message", "") for entry in self.browser.console_log()]
+        self.expect(not any("game init" in line for line in lines), "no log without ?log=1")
+
+    def refused(self, query, message):
+        self.open(query)
+        self.wait_state("failed", timeout=15)
+        shown = self.hook("message")
+        self.expect(message in shown and self.hook("frame") == 0,
+                    "%s is refused and nothing runs: '%s'" % (query, shown))
+        logged = [entry.get("message", "") for entry in self.browser.console_log()]
+        self.expect(any(message in line for line in logged), "%s: the console tells it too" % query)
+
+    def bad_input(self):
+        print("bad parameters and replays")
+        self.refused("?seed=abc", "--seed must be a whole number from 0 to 32767, not 'abc'")
+        self.refused("?frames=10&speed=slow", "speed can only be max, not 'slow'")
+        self.refused("?replay=malformed.script&seed=1", "malformed.script:3: left takes 2 numbers")
+        self.refused("?replay=absent.script", "cannot read script absent.script: 404")
+
+    def traces(self, golden):
+        print("golden replays at full speed")
+        with open(os.path.join(golden, "traces.txt")) as listing:
+            entries = [line.split() for line in listing if line[:1].isalpha()]
+        for name, seed, frames in entries:
+            self.open("?replay=%s.script&seed=%s&frames=%s&speed=max" % (name, seed, frames))
+            started = time.monotonic()
+            self.wait_state("ended", timeout=300)
+            seconds = time.monotonic() - started
+            with open(os.path.join(golden, name + ".jsonl")) as recorded:
+                lines = recorded.read().splitlines()
+            expected = lines[int(frames) - 1]
+            got = self.hook("trace")
+            self.expect(got == expected and self.hook("frame") == int(frames),
+                        "%s: frame %d's trace line is the runner's (%d frames in %.1f s)"
+                        % (name, int(frames) - 1, int(frames), seconds))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("page", help="the folder holding index.html, tolvarenk.js and .wasm")
+    parser.add_argument("--golden", required=True, help="tests/sim/golden")
+    parser.add_argument("--cases", required=True, help="tests/sim/cases")
+    parser.add_argument("--traces", action="store_true", help="replay the golden scripts too")
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="tolv-page-") as site:
+        for name in PAGE_FILES:
+            shutil.copy(os.path.join(args.page, name), site)
+        for folder in (args.golden, args.cases):
+            for name in os.listdir(folder):
+                if name.endswith(".script"):
+                    shutil.copy(os.path.join(folder, name), site)
+        server = serve(site)
+        base = "http://127.0.0.1:%d" % server.server_address[1]
+        try:
+            with webdriver.Browser(WIDTH, HEIGHT) as browser:
+                checks = Checks(browser, base)
+                checks.title_split_pause_escape()
+                checks.letterbox()
+                checks.debug_log()
+                checks.bad_input()
+                if args.traces:
+                    checks.traces(args.golden)
+        finally:
+            server.shutdown()
+    print("%d passed, %d failed" % (checks.passed, len(checks.failures)))
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
