@@ -1,5 +1,7 @@
 #include "render/gl_driver_leaks.h"
 
+#if defined(__linux__)
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -18,3 +20,9 @@ int PinDriver(dl_phdr_info* info, size_t, void*) {
 void KeepGlDriverMapped() {
   dl_iterate_phdr(PinDriver, nullptr);
 }
+
+#else
+
+void KeepGlDriverMapped() {}  // no driver of Mesa's to keep
+
+#endif

@@ -19,6 +19,8 @@ stages=(
   bench-smoke
   package-check
   web-check
+  cross-check
+  windows-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then

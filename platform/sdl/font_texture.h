@@ -3,9 +3,17 @@
 #include <SDL.h>
 
 #include "platform/sdl/font_fault.h"
+#include "render/gfx.h"
 
 // Reads the bitmap font (a TGA image of 16 x 16 glyph cells) as 0xAARRGGBB pixels, to be
 // freed with SDL_FreeSurface. nullptr, with the reason in fault, when the file is missing,
 // not a plain file, not a whole uncompressed TGA of sensible size, or wholly transparent
 // (its text would vanish); the game then draws its glyphs as solid squares.
 SDL_Surface* LoadFontImage(const char* path, FontFault* fault);
+
+// The same for an image file of that name in the folder of the program file.
+SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault);
+
+// The surface's pixels for the drawing, locked until ReleaseImage, which also frees it.
+GfxImage LockImage(SDL_Surface* surface);
+void ReleaseImage(SDL_Surface* surface);
