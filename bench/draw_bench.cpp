@@ -11,8 +11,8 @@
 #include "bench/shell_fixture.h"
 #include "platform/platform.h"
 #include "platform/sdl/font_sources.h"
-#include "render/gfx.h"
 #include "render/draw_frame.h"
+#include "render/gfx.h"
 #include "render/vessel_renderer.h"
 #include "session/panel_layout.h"
 
@@ -33,7 +33,7 @@ class OffscreenDevice {
     PlatformUseFontTexturePath(TOLV_BENCH_FONT_FILE);
 #endif
     if (!PlatformOpenWindow(PlatformWindowDef{"tolvarenk bench", kBackBufferWidth,
-                                              kBackBufferHeight}) ||
+                                              kBackBufferHeight, false, true}) ||
         !PlatformStartDrawing()) {
       failure_ = PlatformFailure();
       return;
@@ -72,7 +72,7 @@ void BM_DrawFrame(benchmark::State& state) {
   if (!device.Ready(state)) return;
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   HistoryStrip strip;
-  StartHistory(&strip);  // as at the program's start: the first strip begins black
+  StartHistory(&strip);                // as at the program's start: the first strip begins black
   DrawWholeFrame(&row.shell, &strip);  // the first frame compiles the rasterizer's shaders
   uint64_t drawCalls = 0;
   double seconds = 0.0;

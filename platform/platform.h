@@ -13,9 +13,11 @@ struct PlatformWindowDef {
   const char* title;
   int32_t width;  // the window's size before the player resizes it
   int32_t height;
+  bool fullscreen;  // start in desktop full screen
+  bool offscreen;   // never shown: a GL context for drawing pictures, needing no display
 };
 
-// "tolvarenk", 1,024 x 768: the back buffer's own size.
+// "tolvarenk", 1,024 x 768: the back buffer's own size, in a window.
 PlatformWindowDef DefaultWindowDef();
 
 // Starts the video system when it is not running yet and opens the window, hidden, with
@@ -33,6 +35,10 @@ const char* PlatformFailure();
 void PlatformShowFailure(const char* title, const char* text);
 
 void PlatformShowWindow();
+
+// While not taken, the player's clicks, keys and wheel are dropped: only quitting (Escape,
+// closing the window) and the full-screen key get through. Taken from the start.
+void PlatformTakePlayerInput(bool take);
 
 // Runs frame once every 16 ms, reading the window's events into input in between, until
 // input->quit. The backend decides how it waits (a sleep, or the browser's own loop). The

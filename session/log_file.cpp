@@ -11,10 +11,11 @@
 
 namespace {
 
-bool Refuse(const char* program, const char* path, int descriptor, std::FILE* err) {
-  std::fprintf(err, "%s: cannot write log %s: %s\n", program, path, std::strerror(errno));
+std::FILE* Refuse(const char* program, const char* what, const char* path, int descriptor,
+                  std::FILE* err) {
+  std::fprintf(err, "%s: cannot write %s %s: %s\n", program, what, path, std::strerror(errno));
   if (descriptor >= 0) close(descriptor);
-  return false;
+  return nullptr;
 }
 
 // Only a plain file has old contents to drop; devices such as /dev/null refuse truncating.
@@ -30,20 +31,26 @@ void NoteFailure(LogFile* log) {
 
 }  // namespace
 
+std::FILE* OpenOutputFile(const char* program, const char* what, const char* path,
+                          const FileIdentity& script, std::FILE* err) {
+  const int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
+  if (descriptor < 0) return Refuse(program, what, path, descriptor, err);
+  if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
+    std::fprintf(err, "%s: the %s %s is the script itself: refused\n", program, what, path);
+    close(descriptor);
+    return nullptr;
+  }
+  if (!EmptyIfPlainFile(descriptor)) return Refuse(program, what, path, descriptor, err);
+  std::FILE* file = fdopen(descriptor, "w");
+  if (file == nullptr) return Refuse(program, what, path, descriptor, err);
+  return file;
+}
+
 bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
                  std::FILE* err) {
   *log = LogFile{nullptr, program, path, 0};
-  const int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
-  if (descriptor < 0) return Refuse(program, path, descriptor, err);
-  if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
-    std::fprintf(err, "%s: the log %s is the script itself: refused\n", program, path);
-    close(descriptor);
-    return false;
-  }
-  if (!EmptyIfPlainFile(descriptor)) return Refuse(program, path, descriptor, err);
-  log->file = fdopen(descriptor, "w");
-  if (log->file == nullptr) return Refuse(program, path, descriptor, err);
-  return true;
+  log->file = OpenOutputFile(program, "log", path, script, err);
+  return log->file != nullptr;
 }
 
 void WriteToLogFile(const char* text, void* context) {

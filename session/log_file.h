@@ -20,6 +20,11 @@ struct LogFile {
 bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
                  std::FILE* err);
 
+// Opens any output of a run as the log is opened; what names it in the messages ("cannot
+// write what PATH: why", "the what PATH is the script itself: refused"). nullptr on failure.
+std::FILE* OpenOutputFile(const char* program, const char* what, const char* path,
+                          const FileIdentity& script, std::FILE* err);
+
 // A debug sink; context is the LogFile.
 void WriteToLogFile(const char* text, void* context);
 

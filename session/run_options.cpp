@@ -8,11 +8,35 @@ const char kSimUsage[] =
     "usage: tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] "
     "[--check]\n";
 
+bool ReadScriptedRunOption(CommandLine* line, const char* option, SimOptions* options, bool* read) {
+  if (IsOption(option, "--seed")) {
+    *read = ReadSeedValue(line, option, &options->seed);
+    options->seedGiven = true;
+  } else if (IsOption(option, "--frames")) {
+    *read = ReadWholeNumberValue(line, option, 0, INT32_MAX, &options->frames);
+    options->framesGiven = true;
+  } else if (IsOption(option, "--script")) {
+    *read = ReadFileValue(line, option, &options->scriptPath);
+  } else if (IsOption(option, "--log")) {
+    *read = ReadFileValue(line, option, &options->logPath);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool CheckScriptedRunOptions(CommandLine* line, const SimOptions& options) {
+  if (!options.seedGiven && options.scriptPath == nullptr) {
+    return FailCommandLine(line, "--seed is required");
+  }
+  if (!options.framesGiven) return FailCommandLine(line, "--frames is required");
+  return true;
+}
+
 OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* options, char* error,
                            size_t errorSize) {
   *options = SimOptions{};
   CommandLine line = BeginCommandLine(argc, argv, error, errorSize);
-  bool haveFrames = false;
   while (const char* option = NextOption(&line)) {
     if (IsOption(option, "--help") || IsOption(option, "-h")) return OptionsResult::Help;
     bool read = true;
@@ -20,28 +44,10 @@ OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* option
       options->trace = true;
     } else if (IsOption(option, "--check")) {
       options->check = true;
-    } else if (IsOption(option, "--seed")) {
-      read = ReadSeedValue(&line, option, &options->seed);
-      options->seedGiven = true;
-    } else if (IsOption(option, "--frames")) {
-      read = ReadWholeNumberValue(&line, option, 0, INT32_MAX, &options->frames);
-      haveFrames = true;
-    } else if (IsOption(option, "--script")) {
-      read = ReadFileValue(&line, option, &options->scriptPath);
-    } else if (IsOption(option, "--log")) {
-      read = ReadFileValue(&line, option, &options->logPath);
-    } else {
+    } else if (!ReadScriptedRunOption(&line, option, options, &read)) {
       read = FailCommandLine(&line, "unknown option '%s'", option);
     }
     if (!read) return OptionsResult::Error;
   }
-  if (!options->seedGiven && options->scriptPath == nullptr) {
-    FailCommandLine(&line, "--seed is required");
-    return OptionsResult::Error;
-  }
-  if (!haveFrames) {
-    FailCommandLine(&line, "--frames is required");
-    return OptionsResult::Error;
-  }
-  return OptionsResult::Run;
+  return CheckScriptedRunOptions(&line, *options) ? OptionsResult::Run : OptionsResult::Error;
 }

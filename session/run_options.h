@@ -8,9 +8,10 @@
 // --seed may be left out when the script has a seed line.
 
 struct SimOptions {
-  int32_t seed;            // slot 0's random source, 0..32,767
-  bool seedGiven;          // false: the script's seed line gives it
-  int32_t frames;          // frames to run, numbered from 0
+  int32_t seed;    // slot 0's random source, 0..32,767
+  bool seedGiven;  // false: the script's seed line gives it
+  int32_t frames;  // frames to run, numbered from 0
+  bool framesGiven;
   const char* scriptPath;  // nullptr: no input
   const char* logPath;     // nullptr: the debug log is dropped
   bool trace;              // one line of state per frame on standard output
@@ -23,3 +24,12 @@ OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* option
                            size_t errorSize);
 
 extern const char kSimUsage[];
+
+// For programs that take a scripted run's options among their own.
+struct CommandLine;
+// Reads --seed, --frames, --script or --log into options: false when option is none of
+// them; *read tells whether its value was good.
+bool ReadScriptedRunOption(CommandLine* line, const char* option, SimOptions* options, bool* read);
+// After the last option: false, with the message, when the seed or the frame count is
+// missing (a script may give the seed).
+bool CheckScriptedRunOptions(CommandLine* line, const SimOptions& options);

@@ -4,12 +4,9 @@
 
 #include "apps/tolvarenk-sim/native_console.h"
 #include "apps/tolvarenk-sim/sim_run.h"
-#include "session/log_file.h"
 #include "session/run_options.h"
-#include "session/script.h"
-#include "session/script_file.h"
+#include "session/run_setup.h"
 #include "session/start_up.h"
-#include "shape/debug_log.h"
 
 namespace {
 
@@ -35,27 +32,13 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  if (!LoadScriptFile(kProgram, options.scriptPath, &script, stderr)) return kExitBadInput;
-  if (!ChooseSeed(options.seedGiven, options.seed, script.script, options.scriptPath, &options.seed,
-                  error, sizeof error)) {
-    std::fprintf(stderr, "tolvarenk-sim: %s\n", error);
+  LogFile log;
+  if (!LoadRunScript(kProgram, &options, &script, stderr) ||
+      !StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
     return kExitBadInput;
   }
-
-  LogFile log{};
-  if (options.logPath != nullptr) {
-    if (!OpenLogFile(kProgram, options.logPath, script.identity, &log, stderr))
-      return kExitBadInput;
-    SetDebugSink(WriteToLogFile, &log);
-  } else {
-    SetDebugSink(DiscardDebugText, nullptr);
-  }
-
   StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
-  SetDebugSink(nullptr, nullptr);
-  if (log.file != nullptr && !CloseLogFile(&log, stderr) && exitCode == 0) {
-    exitCode = kExitOutputFailed;
-  }
+  if (!StopDebugLog(&log, stderr) && exitCode == 0) exitCode = kExitOutputFailed;
   return exitCode;
 }

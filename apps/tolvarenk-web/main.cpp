@@ -2,6 +2,7 @@
 // one frame every 16 ms of page time, with the page's parameters in place of the runner's
 // command line and hooks for tests and tools on window.tolvarenk (see index.html).
 
+#include <GLES3/gl3.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -38,6 +39,7 @@ struct Session {
   bool started;
   bool ended;
   int32_t framesRun;
+  double drawingMs;  // page time spent drawing, all frames together
 };
 
 Session session;
@@ -60,6 +62,19 @@ void DropPlayersInput() {
   session.input.lastKey = 0;
 }
 
+// At full speed each frame waits for its picture to be finished, so the time counted is
+// the drawn frame's whole cost and the page never runs ahead of the rasterizer. Reading a
+// pixel back is what waits: a browser's glFinish returns before the drawing is done.
+void Draw() {
+  const double start = emscripten_get_now();
+  DrawFrame(&session.shell, &session.history);
+  if (session.options.maxSpeed) {
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  }
+  session.drawingMs += emscripten_get_now() - start;
+}
+
 void End() {
   session.ended = true;
   InputDestroy(&session.input);  // the page's loop stops after this frame
@@ -80,7 +95,7 @@ bool RunOneFrame() {
     return false;
   }
   SimulateFrame(&session.shell, &session.input);
-  DrawFrame(&session.shell, &session.history);
+  Draw();
   ++session.framesRun;
   if (session.framesRun >= session.options.run.frames) {
     End();
@@ -163,11 +178,15 @@ void ReplayMissing(unsigned, void*, int status, const char* statusText) {
 
 }  // namespace
 
-// The hooks behind window.tolvarenk.frame(), .trace() and .summary().
+// The hooks behind window.tolvarenk.frame(), .trace(), .summary() and .drawingMs().
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int TolvFramesRun() {
   return session.framesRun;
+}
+
+EMSCRIPTEN_KEEPALIVE double TolvDrawingMs() {
+  return session.drawingMs;
 }
 
 // The runner's --trace line of the last frame run, without its line end; "" before one.

@@ -8,27 +8,21 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#endif
+#include "session/utf8_files.h"
 
 namespace {
 
-#ifdef _WIN32
-// Windows has no FIFOs to wait on; its names arrive as UTF-8 and are opened as such.
-int OpenWithoutWaiting(const char* path) {
-  wchar_t wide[4096];
-  if (MultiByteToWideChar(CP_UTF8, 0, path, -1, wide, 4096) == 0) {
-    errno = ENAMETOOLONG;
-    return -1;
-  }
-  return _wopen(wide, _O_RDONLY | _O_BINARY);
-}
+// A FIFO opened for reading waits for a writer; Windows has no FIFOs and no such flag, and
+// wants its files read as bytes.
+#ifdef O_NONBLOCK
+constexpr int kWithoutWaiting = O_NONBLOCK;
 #else
-int OpenWithoutWaiting(const char* path) {
-  return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
+constexpr int kWithoutWaiting = 0;
+#endif
+#ifdef O_BINARY
+constexpr int kAsBytes = O_BINARY;
+#else
+constexpr int kAsBytes = 0;
 #endif
 
 bool ReadAll(int descriptor, uint8_t* bytes, size_t size) {
@@ -69,7 +63,7 @@ long long PlainFileSize(int descriptor, size_t maxBytes, FontFault* fault) {
 }  // namespace
 
 uint8_t* ReadFontFile(const char* path, size_t maxBytes, size_t* size, FontFault* fault) {
-  const int descriptor = OpenWithoutWaiting(path);
+  const int descriptor = OpenUtf8Descriptor(path, O_RDONLY | kWithoutWaiting | kAsBytes, 0);
   if (descriptor < 0) {
     if (errno == ENOENT) {
       SetFontFault(fault, "missing");

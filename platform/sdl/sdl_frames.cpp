@@ -5,9 +5,25 @@
 
 namespace {
 
+bool takePlayerInput = true;
+
+// Desktop full screen keeps the desktop's mode: the picture is letterboxed into it as in
+// any other window size.
+void ToggleFullScreen() {
+  SDL_Window* window = SdlWindow();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void DrainEvents(InputState* input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    const EventUse use = ClassifyWindowEvent(event);
+    if (use == EventUse::ToggleFullScreen) {
+      if (event.key.repeat == 0) ToggleFullScreen();
+      continue;
+    }
+    if (use == EventUse::PlayerInput && !takePlayerInput) continue;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(SdlWindow(), &width, &height);
@@ -16,6 +32,10 @@ void DrainEvents(InputState* input) {
 }
 
 }  // namespace
+
+void PlatformTakePlayerInput(bool take) {
+  takePlayerInput = take;
+}
 
 void PlatformRunFrames(InputState* input, void (*frame)()) {
   uint32_t nextFrameTime = 0;

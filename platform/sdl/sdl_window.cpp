@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_context.h"
@@ -87,7 +88,7 @@ bool SdlFail(const char* what, const char* detail) {
 }
 
 PlatformWindowDef DefaultWindowDef() {
-  return PlatformWindowDef{"tolvarenk", kBackBufferWidth, kBackBufferHeight};
+  return PlatformWindowDef{"tolvarenk", kBackBufferWidth, kBackBufferHeight, false, false};
 }
 
 const char* PlatformFailure() {
@@ -96,6 +97,8 @@ const char* PlatformFailure() {
 
 bool PlatformOpenWindow(const PlatformWindowDef& def) {
   failure[0] = '\0';
+  // SDL's offscreen driver draws through EGL with no display at all.
+  if (def.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       return SdlFail("cannot start the video system", SDL_GetError());
@@ -105,7 +108,8 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
   RequestGlContextAttributes();
   window = SDL_CreateWindow(
       def.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, def.width, def.height,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+          (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window == nullptr) return SdlFail("cannot open the window", SDL_GetError());
   SDL_SetWindowMaximumSize(window, kLargestWindowSide, kLargestWindowSide);
   char why[512];

@@ -1,8 +1,9 @@
-// The frame clock: the browser's own loop calls back at every repaint, and a frame runs
-// when 16 ms of page time have passed since the last one began, however often the page
-// repaints. As on the desktop, a late frame is not made up.
+// The frame clock: the browser calls back at every repaint with the page time of that
+// repaint, and a frame runs when 16 ms of page time have passed since the last one began,
+// however often the page repaints (each repaint of a 60 Hz screen, every other one of a
+// 120 Hz screen). As on the desktop, a late frame is not made up.
 
-#include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "platform/platform.h"
 #include "platform/web/web_canvas.h"
@@ -20,13 +21,14 @@ struct Loop {
 
 Loop loop;
 
-void Repaint() {
-  const double now = emscripten_get_now();
-  if (now < loop.nextFrameTime) return;
-  loop.nextFrameTime = now + kFramePeriodMs;
+// The repaint's own time rather than the clock's reading inside the callback: repaints
+// 16.7 ms apart could otherwise read as 15.9 ms apart and lose every other frame.
+EM_BOOL Repaint(double pageTimeMs, void*) {
+  if (pageTimeMs < loop.nextFrameTime) return EM_TRUE;
+  loop.nextFrameTime = pageTimeMs + kFramePeriodMs;
   FitCanvasToPage();
   loop.frame();
-  if (loop.input->quit) emscripten_cancel_main_loop();
+  return loop.input->quit ? EM_FALSE : EM_TRUE;  // false ends the page's loop
 }
 
 }  // namespace
@@ -34,6 +36,6 @@ void Repaint() {
 void PlatformRunFrames(InputState* input, void (*frame)()) {
   loop = Loop{input, frame, 0.0};
   ListenToPage(input);
-  // Returns at once: the page's loop runs the frames from here on.
-  emscripten_set_main_loop(Repaint, 0, 0);
+  // Returns at once: the page's repaints run the frames from here on.
+  emscripten_request_animation_frame_loop(Repaint, nullptr);
 }

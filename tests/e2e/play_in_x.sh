@@ -27,25 +27,13 @@ fail() {
   exit 1
 }
 
-# Starts an X server on a free display; extra arguments go to Xvfb.
-start_x() {
-  local fd_file="$work/display.$#"
-  Xvfb -displayfd 3 -screen 0 1700x1000x24 -nolisten tcp "$@" 3>"$fd_file" \
-    >"$work/xvfb.$#.out" 2>&1 &
-  xvfb_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
-}
+source "$(dirname "$0")/x_server.sh"
 
 # Starts the installed game with its log in $work/NAME.log; sets window, left, top.
 start_game() {
   local name=$1 program=$2
   shift 2
-  env "$@" "$program" 2>"$work/$name.log" &
+  env "$@" "$program" --log - 2>"$work/$name.log" &
   game_pid=$!
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared"
@@ -122,7 +110,7 @@ font="share/tolvarenk/font.tga"
 [ ! -e "$prefix/$programs/font.tga" ] || fail "a font installed among the programs"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
 
-start_x
+start_x 1700x1000
 
 # -- title screen, a split, the pause, Escape
 start_game play "$game"
@@ -230,7 +218,7 @@ quit_game no-face
 # -- no usable OpenGL: exit code 1 with a message saying what failed
 for variant in old-gl no-glx; do
   if [ $variant = no-glx ]; then
-    start_x -extension GLX
+    start_x 1700x1000 -extension GLX
     settings=()
   else
     settings=(MESA_GL_VERSION_OVERRIDE=3.0)
@@ -257,7 +245,7 @@ done
 # Asked for by name, the offscreen driver plays (and ends cleanly on SIGTERM); the dummy
 # driver has no OpenGL, which is what it must say.
 code=0
-timeout --preserve-status -s TERM 3 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" \
+timeout --preserve-status -s TERM 3 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" --log - \
   2>"$work/display.offscreen.log" || code=$?
 [ "$code" -eq 0 ] || fail "offscreen by name: exit code $code"
 grep -q '^game init' "$work/display.offscreen.log" || fail "offscreen by name: the game did not start"

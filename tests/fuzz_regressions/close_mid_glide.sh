@@ -7,11 +7,11 @@ set -euo pipefail
 game=$1
 close_window=$2
 work=$(mktemp -d)
-xvfb_pid=
+xvfb_pids=()
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,11 +23,8 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/../e2e/x_server.sh"
+start_x 1280x1024
 
 now_ms() { date +%s%3N; }
 
@@ -35,7 +32,7 @@ now_ms() { date +%s%3N; }
 # within $3 ms of the action when $3 is not 0.
 close_after() {
   local name=$1 action=$2 within=$3
-  "$game" 2>"$work/$name.log" &
+  "$game" --log - 2>"$work/$name.log" &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared"

@@ -10,8 +10,8 @@
 
 void GfxFixture::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  ASSERT_TRUE(PlatformOpenWindow(PlatformWindowDef{"tolvarenk test", kBackBufferWidth,
-                                                   kBackBufferHeight}))
+  ASSERT_TRUE(PlatformOpenWindow(
+      PlatformWindowDef{"tolvarenk test", kBackBufferWidth, kBackBufferHeight, false, true}))
       << PlatformFailure();
   window_ = SdlWindow();
   if (!deferStart_) StartDevice();

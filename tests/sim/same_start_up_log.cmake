@@ -3,7 +3,7 @@
 # six). The game is run where it can have no window, so it stops right after them.
 #   cmake -DGAME=... -DRUNNER=... -DLOG=... -P same_start_up_log.cmake
 set(ENV{SDL_VIDEODRIVER} "no-such-driver")
-execute_process(COMMAND ${GAME} RESULT_VARIABLE game_exit ERROR_VARIABLE game_log
+execute_process(COMMAND ${GAME} --log - RESULT_VARIABLE game_exit ERROR_VARIABLE game_log
                 OUTPUT_QUIET)
 if(game_exit EQUAL 0)
   message(FATAL_ERROR "the game started without a video system")

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -196,6 +197,42 @@ const SeedCase kSeedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeedChoice, ::testing::ValuesIn(kSeedCases));
+
+bool SameEvent(const ScriptEvent& a, const ScriptEvent& b) {
+  return a.frame == b.frame && a.kind == b.kind && a.a == b.a && a.b == b.b;
+}
+
+// A recording cut short anywhere (a crash while a line was being written) keeps every whole
+// line it had: the cut line is either refused by its number or read as one more event.
+TEST(ParseScript, ARecordingCutAnywhereKeepsItsWholeLinesOrNamesTheCutOne) {
+  const std::string recording =
+      "seed 77\n20 left 512 384\n61 right 700 384\n90 key 32\n95 wheel 120\n140 key 27\n"
+      "# frames 140 vessels 1 score 0 over 0\n";
+  const Parsed whole = Parse(recording);
+  ASSERT_TRUE(whole.ok) << whole.error;
+  ASSERT_EQ(whole.events.size(), 5u);
+  for (size_t cut = 0; cut < recording.size(); ++cut) {
+    const std::string text = recording.substr(0, cut);
+    size_t wholeLines = 0;
+    for (char c : text) wholeLines += c == '\n';
+    // Events on the whole lines: all lines after the seed line but the comment at the end.
+    const size_t wholeEvents = wholeLines == 0 ? 0 : std::min<size_t>(wholeLines - 1, 5);
+    const Parsed parsed = Parse(text);
+    if (!parsed.ok) {
+      EXPECT_EQ(parsed.error.rfind("play.script:" + std::to_string(wholeLines + 1) + ": ", 0), 0u)
+          << "cut at " << cut << ": " << parsed.error;
+    } else {
+      EXPECT_GE(parsed.events.size(), wholeEvents) << "cut at " << cut;
+      EXPECT_LE(parsed.events.size(), wholeEvents + 1) << "cut at " << cut;
+    }
+    for (size_t i = 0; i < wholeEvents && i < parsed.events.size(); ++i) {
+      EXPECT_TRUE(SameEvent(parsed.events[i], whole.events[i])) << "cut at " << cut << ", " << i;
+    }
+    if (parsed.ok) {
+      EXPECT_EQ(parsed.hasSeed, cut >= 6) << "cut at " << cut;  // "seed 7" on
+    }
+  }
+}
 
 TEST(ParseScript, TruncatesTheMessageToTheCallersBuffer) {
   const std::string text = "0 jump 1 2";

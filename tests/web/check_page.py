@@ -95,9 +95,9 @@ class Checks:
             self.failures.append(what)
             print("  FAIL " + what)
 
-    def open(self, query):
+    def open(self, query, width=WIDTH, height=HEIGHT):
         self.browser.open(self.base + "/index.html" + query)
-        self.browser.fit_viewport(WIDTH, HEIGHT)
+        self.browser.fit_viewport(width, height)
 
     def hook(self, name):
         return self.browser.run("return window.tolvarenk.%s()" % name)
@@ -158,6 +158,28 @@ class Checks:
         self.expect(self.hook("frame") == ended_at == int(summary.split()[1]),
                     "no frame runs after Escape")
 
+    def letterbox(self):
+        print("a wider window: black bars, clicks mapped into the picture (?seed=5, 1280x720)")
+        # The picture scaled by 720 / 768 to 960 x 720, centred: x 160 to 1119.
+        self.open("?seed=5", 1280, 720)
+        self.wait_frames(20)
+        shown = self.browser.screenshot()
+        runs = green_runs(shown, 560, 596)
+        self.expect(len(runs) == 1 and abs(runs[0][0] - 400) <= 1 and abs(runs[0][1] - 879) <= 1,
+                    "the panel scaled into the middle: %s" % runs)
+        # (The page's status line sits in the bottom left corner.)
+        bars = count(shown, (0, 0, 160, 680), lambda p: max(p) > 0)
+        bars += count(shown, (1120, 0, 1280, 720), lambda p: max(p) > 0)
+        self.expect(bars < 100, "black bars left and right: %d lit pixels" % bars)
+        # Just outside the panel's left edge in the picture, then the panel's middle.
+        self.browser.click(398, 360)
+        frame = self.hook("frame")
+        self.wait_frames(frame + 20)
+        self.expect(self.trace()["count"] == 1, "a click beside the panel splits nothing")
+        self.browser.click(640, 360)
+        self.wait_frames(self.hook("frame") + 20)
+        self.expect(self.trace()["count"] == 2, "a click on the panel's middle splits it")
+
     def refused(self, query, message):
         self.open(query)
         self.wait_state("failed", timeout=15)
@@ -213,6 +235,7 @@ def main():
             with webdriver.Browser(WIDTH, HEIGHT) as browser:
                 checks = Checks(browser, base)
                 checks.title_split_pause_escape()
+                checks.letterbox()
                 checks.bad_input()
                 if args.traces:
                     checks.traces(args.golden)

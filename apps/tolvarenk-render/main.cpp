@@ -1,0 +1,58 @@
+// tolvarenk-render: plays a run as tolvarenk-sim does and draws it, with no window and no
+// display, into a PNG of the last frame and an animated WebP.
+
+#include <cstdio>
+
+#include "apps/tolvarenk-render/render_options.h"
+#include "apps/tolvarenk-render/render_run.h"
+#include "platform/platform.h"
+#include "session/run_setup.h"
+
+namespace {
+
+constexpr char kProgram[] = "tolvarenk-render";
+constexpr int kExitBadInput = 2;
+constexpr int kExitFailed = 1;
+
+// The drawing needs a GL context but nothing to show it in.
+bool StartOffscreenDrawing() {
+  PlatformWindowDef def = DefaultWindowDef();
+  def.title = kProgram;
+  def.offscreen = true;
+  if (PlatformOpenWindow(def) && PlatformStartDrawing()) return true;
+  std::fprintf(stderr, "%s: %s\n", kProgram, PlatformFailure());
+  PlatformStopDrawing();
+  PlatformQuit();
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RenderOptions options;
+  char error[512];
+  switch (ParseRenderOptions(argc, argv, &options, error, sizeof error)) {
+    case OptionsResult::Help:
+      std::fputs(kRenderUsage, stdout);
+      return 0;
+    case OptionsResult::Error:
+      std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kRenderUsage);
+      return kExitBadInput;
+    case OptionsResult::Run:
+      break;
+  }
+  ScriptFile script;
+  LogFile log;
+  if (!LoadRunScript(kProgram, &options.run, &script, stderr) ||
+      !StartDebugLog(kProgram, options.run.logPath, script.identity, &log, stderr)) {
+    return kExitBadInput;
+  }
+  int exitCode = kExitFailed;
+  if (StartOffscreenDrawing()) {
+    exitCode = RenderRun(options, script.script, stdout, stderr);
+    PlatformStopDrawing();
+    PlatformQuit();
+  }
+  if (!StopDebugLog(&log, stderr) && exitCode == 0) exitCode = kExitFailed;
+  return exitCode;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "session/run_options.h"
+
+// The picture renderer's command line: the runner's run, and what to draw of it.
+//   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]
+//                    [--png FILE] [--webp FILE [--every K] [--scale F]]
+
+constexpr int32_t kDefaultEvery = 2;
+constexpr float kDefaultScale = 0.5f;
+constexpr int32_t kMaxEvery = 3600;
+constexpr float kMaxScale = 2.0f;
+
+struct RenderOptions {
+  SimOptions run;        // seed, frames, script and log as the runner takes them
+  const char* pngPath;   // the last frame's picture; nullptr: none
+  const char* webpPath;  // the animation; nullptr: none
+  int32_t every;         // the animation takes every every-th frame, from frame 0
+  float scale;           // the animation's size against the screen's
+};
+
+OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
+                                 char* error, size_t errorSize);
+
+extern const char kRenderUsage[];

@@ -1,0 +1,166 @@
+#include "apps/tolvarenk-render/render_run.h"
+
+#include <chrono>
+#include <memory>
+
+#include "apps/tolvarenk-render/picture_files.h"
+#include "render/draw_frame.h"
+#include "render/gfx.h"
+#include "session/frame.h"
+#include "session/script_player.h"
+#include "session/summary.h"
+#include "session/vessel_slots.h"
+
+namespace {
+
+constexpr char kProgram[] = "tolvarenk-render";
+constexpr int kExitPictureFailed = 1;
+constexpr int32_t kFrameMs = 16;
+
+// A line now and then on how far a long run has come: quiet for the first few seconds.
+struct Progress {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start;
+  Clock::time_point nextReport;
+  bool reported;
+};
+
+constexpr std::chrono::seconds kQuietStart{3};
+constexpr std::chrono::seconds kReportEvery{1};
+
+void BeginProgress(Progress* progress) {
+  progress->start = Progress::Clock::now();
+  progress->nextReport = progress->start + kQuietStart;
+  progress->reported = false;
+}
+
+void ReportProgress(Progress* progress, int32_t framesDone, int32_t frames, FILE* err) {
+  const Progress::Clock::time_point now = Progress::Clock::now();
+  if (now < progress->nextReport) return;
+  progress->nextReport = now + kReportEvery;
+  progress->reported = true;
+  const double seconds = std::chrono::duration<double>(now - progress->start).count();
+  std::fprintf(err, "%s: frame %d of %d, %.0f frames/s\n", kProgram, framesDone, frames,
+               framesDone / seconds);
+}
+
+struct Pictures {
+  FILE* png;
+  WebpAnimation webp;
+  bool animating;
+  std::unique_ptr<uint32_t[]> pixels;
+};
+
+int32_t Scaled(int32_t size, float scale) {
+  const int32_t scaled = static_cast<int32_t>(static_cast<float>(size) * scale + 0.5f);
+  return scaled > 0 ? scaled : 1;
+}
+
+bool OpenPictures(const RenderOptions& options, Pictures* pictures, FILE* err) {
+  char error[512];
+  pictures->pixels = std::make_unique<uint32_t[]>(size_t{kBackBufferWidth} * kBackBufferHeight);
+  if (options.pngPath != nullptr) {
+    pictures->png = OpenPictureFile(options.pngPath, error, sizeof error);
+    if (pictures->png == nullptr) {
+      std::fprintf(err, "%s: %s\n", kProgram, error);
+      return false;
+    }
+  }
+  if (options.webpPath != nullptr) {
+    FILE* file = OpenPictureFile(options.webpPath, error, sizeof error);
+    pictures->animating =
+        file != nullptr && BeginWebpAnimation(&pictures->webp, file, options.webpPath,
+                                              Scaled(kBackBufferWidth, options.scale),
+                                              Scaled(kBackBufferHeight, options.scale),
+                                              options.every * kFrameMs, error, sizeof error);
+    if (!pictures->animating) {
+      std::fprintf(err, "%s: %s\n", kProgram, error);
+      return false;
+    }
+  }
+  return true;
+}
+
+const uint32_t* ReadScreen(Pictures* pictures) {
+  GfxReadPixels(BackBufferSurface, 0, 0, kBackBufferWidth, kBackBufferHeight,
+                pictures->pixels.get());
+  return pictures->pixels.get();
+}
+
+bool AddFrame(Pictures* pictures, FILE* err) {
+  char error[512];
+  if (AddWebpFrame(&pictures->webp, ReadScreen(pictures), kBackBufferWidth, kBackBufferHeight,
+                   error, sizeof error)) {
+    return true;
+  }
+  std::fprintf(err, "%s: %s\n", kProgram, error);
+  return false;
+}
+
+// Writes the still of the screen as it stands and the animation; each failure is told.
+bool FinishPictures(Pictures* pictures, const RenderOptions& options, FILE* err) {
+  char error[512];
+  bool ok = true;
+  if (pictures->png != nullptr) {
+    FILE* png = pictures->png;
+    pictures->png = nullptr;
+    if (!WritePng(png, options.pngPath, ReadScreen(pictures), kBackBufferWidth, kBackBufferHeight,
+                  error, sizeof error)) {
+      std::fprintf(err, "%s: %s\n", kProgram, error);
+      ok = false;
+    }
+  }
+  if (pictures->animating) {
+    pictures->animating = false;
+    if (!FinishWebpAnimation(&pictures->webp, error, sizeof error)) {
+      std::fprintf(err, "%s: %s\n", kProgram, error);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void DropPictures(Pictures* pictures) {
+  if (pictures->png != nullptr) std::fclose(pictures->png);
+  pictures->png = nullptr;
+  if (pictures->animating) DropWebpAnimation(&pictures->webp);
+  pictures->animating = false;
+}
+
+}  // namespace
+
+int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FILE* err) {
+  Pictures pictures{};
+  if (!OpenPictures(options, &pictures, err)) {
+    DropPictures(&pictures);
+    return kExitPictureFailed;
+  }
+  ConstructVesselSlots();
+  ShellState shell;
+  InputState input;
+  HistoryStrip history;
+  StartShell(&shell, &input, VesselSlots(), options.run.seed);
+  StartHistory(&history);
+
+  Progress progress;
+  BeginProgress(&progress);
+  ScriptPlayer player{&script, 0};
+  int32_t framesRun = 0;
+  bool ok = true;
+  for (int32_t frame = 0; frame < options.run.frames && ok; ++frame) {
+    FeedScriptFrame(&player, frame, &input);
+    if (input.quit) break;
+    SimulateFrame(&shell, &input);
+    DrawFrame(&shell, &history);
+    framesRun = frame + 1;
+    if (pictures.animating && frame % options.every == 0) ok = AddFrame(&pictures, err);
+    ReportProgress(&progress, framesRun, options.run.frames, err);
+  }
+  ok = ok && FinishPictures(&pictures, options, err);
+  DropPictures(&pictures);
+  char summary[kSummarySize];
+  FormatSummary(framesRun, shell, summary, sizeof summary);
+  std::fprintf(out, "%s\n", summary);
+  DestroyVesselSlots();
+  return ok ? 0 : kExitPictureFailed;
+}
