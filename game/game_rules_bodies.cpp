@@ -7,6 +7,8 @@
 #include "shape/angles.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kFadeLength = 15.0f;
@@ -82,3 +84,5 @@ int32_t MakeTarget(GameVessel* vessel, int corners, float size, float x, float y
   target.damping = 1.0f;
   return index;
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "physics/pair_list.h"
 #include "shape/angles.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kTurnRate = 4096.0f;  // the heading error is closed by 1/4096 per frame
@@ -78,3 +80,5 @@ void PiecePass(GameVessel* vessel) {
   TestDeath(vessel);
   FireOnTime(vessel);
 }
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "shape/debug_log.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kStaticInverted = kInverted | kLockX | kLockY | kLockRotation;
@@ -98,3 +100,5 @@ int DiscardRock(RockTag* tag) {
   }
   return 0;
 }
+
+}  // namespace tolv

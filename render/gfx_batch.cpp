@@ -7,6 +7,8 @@
 #include "render/gfx_program.h"
 #include "render/gl_api.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kTextured = 0;
@@ -120,3 +122,5 @@ void BatchSetTargetSize(int32_t width, int32_t height) {
 uint64_t BatchDrawCalls() {
   return batch.drawCalls;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The vertex batch behind every primitive: vertices gather in a fixed buffer and go to GL
 // in one draw call when the kind of primitive or the texture changes, when the device
 // state changes (the device flushes first), or when the buffer is full.
@@ -33,3 +35,5 @@ void BatchFlush();
 void BatchSetTargetSize(int32_t width, int32_t height);
 
 uint64_t BatchDrawCalls();
+
+}  // namespace tolv

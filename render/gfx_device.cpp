@@ -10,6 +10,8 @@
 #include "render/letterbox.h"
 #include "render/pixel_order.h"
 
+namespace tolv {
+
 GfxSurface* BackBufferSurface = nullptr;
 GfxTexture* VesselCanvas = nullptr;
 GfxSurface* VesselCanvasSurface = nullptr;
@@ -282,3 +284,5 @@ void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t widt
   RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include "render/gl_api.h"
 #include "render/pixel_order.h"
 
+namespace tolv {
+
 namespace {
 
 bool AttachAndClear(GfxSurface* surface, int32_t width, int32_t height, uint32_t colour) {
@@ -84,3 +86,5 @@ void DestroyRenderbuffer(uint32_t* renderbuffer) {
   if (*renderbuffer != 0) glDeleteRenderbuffers(1, renderbuffer);
   *renderbuffer = 0;
 }
+
+}  // namespace tolv

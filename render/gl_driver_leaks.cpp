@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 int PinDriver(dl_phdr_info* info, size_t, void*) {
@@ -18,3 +20,5 @@ int PinDriver(dl_phdr_info* info, size_t, void*) {
 void KeepGlDriverMapped() {
   dl_iterate_phdr(PinDriver, nullptr);
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kPieceColour = 0xFFFFFF00;
@@ -133,3 +135,5 @@ void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
   DrawVesselScore(vessel, x, y, size);
 }
+
+}  // namespace tolv

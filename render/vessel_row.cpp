@@ -4,6 +4,8 @@
 #include "render/vessel_regions.h"
 #include "render/vessel_renderer.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -64,3 +66,5 @@ void DrawVesselRow(const GameVessel* vessels, int32_t count, const int32_t* left
   }
   GfxSetRenderTarget(BackBufferSurface);
 }
+
+}  // namespace tolv

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+namespace tolv {
+
 #ifdef _WIN32
 
 namespace {
@@ -55,3 +57,5 @@ int OpenUtf8Descriptor(const char* path, int flags, int mode) {
 }
 
 #endif
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tolv {
+
 // Files named by UTF-8 paths on every system. Windows takes file names as wide characters
 // (its narrow calls read them in the local code page); elsewhere these are the plain calls.
 
@@ -10,3 +12,5 @@ std::FILE* OpenUtf8File(const char* path, const char* mode);
 
 // The POSIX open(path, flags, mode); flags and mode as open's.
 int OpenUtf8Descriptor(const char* path, int flags, int mode);
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "shape/shape.h"
 
+namespace tolv {
+
 namespace {
 
 // The smaller of the running bound and a new coordinate: the box std::fmin gives, without
@@ -86,3 +88,5 @@ void UpdateWorldVertices(Rock* rock) {
     rock->maxY = maxY + rock->margin;
   }
 }
+
+}  // namespace tolv

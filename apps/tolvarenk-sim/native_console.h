@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace tolv {
+
 // The runner's command line and standard streams, so that its arguments are UTF-8 and a
 // trace is the same bytes everywhere. On Windows the command line is wide characters and
 // standard output translates line ends; elsewhere these are plain pass-throughs.
@@ -22,3 +24,5 @@ class Utf8Arguments {
 
 // Standard output and error pass bytes through untouched ("\n" stays one byte).
 void UseUntranslatedStandardStreams();
+
+}  // namespace tolv

@@ -22,6 +22,8 @@
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kProgram[] = "tolvarenk";
@@ -169,6 +171,10 @@ int Run(const GameOptions& options) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   GameOptions options;

@@ -1,5 +1,7 @@
 #include "platform/sdl/banner_font.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kPathCapacity = 4096;
@@ -12,3 +14,5 @@ bool MakeBanner(FaceLookup lookup, BannerImage* image) {
   if (!lookup("sans", path, sizeof path)) return false;
   return RenderBannerImage(path, image);
 }
+
+}  // namespace tolv

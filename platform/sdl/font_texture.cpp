@@ -8,6 +8,8 @@
 #include "platform/sdl/font_file.h"
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 // The largest file a TGA within the side limit can be, with its id and a footer.
@@ -77,3 +79,5 @@ SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
   }
   return surface;
 }
+
+}  // namespace tolv

@@ -11,6 +11,8 @@
 #include "platform/sdl/sdl_window.h"
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 const char* fontTexturePath = nullptr;
@@ -95,3 +97,5 @@ bool PlatformStartDrawing() {
 void PlatformStopDrawing() {
   GfxShutdown();
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "platform/sdl/gl_context.h"
 
+namespace tolv {
+
 namespace {
 
 SDL_Window* window = nullptr;
@@ -141,3 +143,5 @@ void PlatformQuit() {
   if (startedVideo) SDL_Quit();
   startedVideo = false;
 }
+
+}  // namespace tolv

@@ -5,6 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tolv {
+
+
+}  // namespace tolv
+
+using namespace tolv;
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: close_window WINDOW_ID\n");

@@ -12,6 +12,8 @@
 #include "shape/debug_log.h"
 #include "session/frame.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kFrame = 7;
@@ -244,3 +246,5 @@ TEST_F(WorldCheckTest, RestartThenNewGameIsNoFall) {
 }
 
 }  // namespace
+
+}  // namespace tolv

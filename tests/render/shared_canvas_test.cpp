@@ -17,6 +17,8 @@
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // ---- Where the vessels go in the canvas -------------------------------------------------
@@ -242,3 +244,5 @@ TEST_F(HandMadeRow, OverlappingPanelsOfAGlideLookTheSame) {
 }
 
 }  // namespace
+
+}  // namespace tolv
