@@ -69,6 +69,23 @@ for program in "$work/unpacked"/usr/games/*; do
   if grep -qF "$build" "$program"; then fail "$(basename "$program") names the build folder"; fi
 done
 
+echo "-- programs and manual pages"
+# Without a display, so that a program that took --help for a start could not open a window.
+quiet() { timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1 || true; }
+for program in "$work/unpacked"/usr/games/*; do
+  name=$(basename "$program")
+  page="$work/unpacked/usr/share/man/man6/$name.6.gz"
+  [ -f "$page" ] || fail "$name has no manual page"
+  usage=$(quiet "$program" --help)
+  # Every option the program lists in its usage is in its manual page.
+  for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$usage" | sort -u); do
+    zcat "$page" | sed 's/\\-/-/g' | grep -q -- "$option" || fail "$name's manual page lacks $option"
+  done
+  if grep -q -- --version <<<"$usage"; then
+    [ "$(quiet "$program" --version)" = "$name $version" ] || fail "$name --version does not say $version"
+  fi
+done
+
 echo "-- the unpacked package in an X server"
 bash "$root/tests/e2e/play_in_x.sh" "$build" "$work/unpacked/usr"
 echo "package-check: $(basename "$deb") passed"

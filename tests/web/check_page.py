@@ -180,6 +180,18 @@ class Checks:
         self.wait_frames(self.hook("frame") + 20)
         self.expect(self.trace()["count"] == 2, "a click on the panel's middle splits it")
 
+    def debug_log(self):
+        print("the debug log (?log=1)")
+        self.open("?seed=3&frames=5&log=1")
+        self.wait_state("ended")
+        lines = [entry.get("message", "") for entry in self.browser.console_log()]
+        for text in ("vessel size : ", "rock size : ", "game init"):
+            self.expect(any(text in line for line in lines), "the console has '%s'" % text)
+        self.open("?seed=3&frames=5")
+        self.wait_state("ended")
+        lines = [entry.get("message", "") for entry in self.browser.console_log()]
+        self.expect(not any("game init" in line for line in lines), "no log without ?log=1")
+
     def refused(self, query, message):
         self.open(query)
         self.wait_state("failed", timeout=15)
@@ -236,6 +248,7 @@ def main():
                 checks = Checks(browser, base)
                 checks.title_split_pause_escape()
                 checks.letterbox()
+                checks.debug_log()
                 checks.bad_input()
                 if args.traces:
                     checks.traces(args.golden)

@@ -3,8 +3,9 @@
 
 Prints the size of the page's files (as served and gzip-compressed), the page time from
 opening the page to its first frame (median of fresh browsers), the frame rate at the
-game's own pace, and the drawn frame's cost with a full row of 16 vessels at full speed
-(each frame's drawing waited for), as medians.
+game's own pace, and the drawn frame's cost: the desktop benchmark's full row of 16
+mid-game vessels on the benchmark page (bench/web), and a full row played in the page at
+full speed, each frame's drawing waited for; as medians.
 
   measure_page.py PAGE_DIR --script bench/full_row.script [--runs 5]
 """
@@ -55,8 +56,25 @@ def paced_rate(base):
         frames0, ms0 = browser.run(sample)
         time.sleep(3)
         frames1, ms1 = browser.run(sample)
-    print("at the game's pace: %.1f frames a second of page time (the 16 ms deadline is met"
-          " at each repaint)" % ((frames1 - frames0) * 1000.0 / (ms1 - ms0)))
+    print("at the game's pace: %.1f frames a second of page time (62.5 at most)"
+          % ((frames1 - frames0) * 1000.0 / (ms1 - ms0)))
+
+
+def bench_page(base):
+    with webdriver.Browser(check_page.WIDTH, check_page.HEIGHT) as browser:
+        browser.open(base + "/bench/draw_bench.html")
+        browser.fit_viewport(check_page.WIDTH, check_page.HEIGHT)
+        result = browser.wait_for("return window.tolvarenkBench", 300)
+        renderer = browser.run(
+            "const gl = document.createElement('canvas').getContext('webgl2');"
+            "if (!gl) return 'no WebGL 2';"
+            "const names = gl.getExtension('WEBGL_debug_renderer_info');"
+            "return gl.getParameter(names ? names.UNMASKED_RENDERER_WEBGL : gl.RENDERER)")
+    if isinstance(result, str):
+        raise RuntimeError("the drawing benchmark failed: " + result)
+    print("drawn frame, the desktop benchmark's 16 mid-game vessels (BM_DrawFrame's load), "
+          "%s: median %.2f ms (%s)" % (renderer, statistics.median(result),
+                                       ", ".join("%.2f" % r for r in result)))
 
 
 def drawn_frames(base, script, runs):
@@ -88,11 +106,13 @@ def main():
         for name in check_page.PAGE_FILES:
             shutil.copy(os.path.join(args.page, name), site)
         shutil.copy(args.script, site)
+        shutil.copytree(os.path.join(args.page, "bench"), os.path.join(site, "bench"))
         server = check_page.serve(site)
         base = "http://127.0.0.1:%d" % server.server_address[1]
         try:
             first_frames(base, args.runs)
             paced_rate(base)
+            bench_page(base)
             drawn_frames(base, args.script, args.runs)
         finally:
             server.shutdown()
