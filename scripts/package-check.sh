@@ -38,11 +38,13 @@ dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }'
 expected=(
   usr/games/tolvarenk
   usr/games/tolvarenk-sim
+  usr/games/tolvarenk-render
   usr/share/tolvarenk/font.tga
   usr/share/applications/tolvarenk.desktop
   usr/share/icons/hicolor/scalable/apps/tolvarenk.svg
   usr/share/man/man6/tolvarenk.6.gz
   usr/share/man/man6/tolvarenk-sim.6.gz
+  usr/share/man/man6/tolvarenk-render.6.gz
   usr/share/doc/tolvarenk/copyright
   usr/share/doc/tolvarenk/changelog.gz
 )
