@@ -1,11 +1,10 @@
 #include "game/game_rules_bodies.h"
 
-#include <cmath>
-
 #include "game/categories.h"
 #include "game/game_setup.h"
 #include "shape/angles.h"
 #include "shape/shape.h"
+#include "shape/world_math.h"
 
 namespace tolv {
 
@@ -25,7 +24,7 @@ constexpr uint32_t kTargetReport = kCategoryPiece | kCategoryShot;
 void RegularPolygon(int corners, Vec2* points) {
   for (int k = 0; k < corners; ++k) {
     const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(corners);
-    points[k] = Vec2{std::cos(a), -std::sin(a)};
+    points[k] = Vec2{WorldCos(a), -WorldSin(a)};
   }
 }
 
@@ -64,8 +63,8 @@ int32_t FireShot(GameVessel* vessel, float x, float y, float angle) {
   shot.fadeLength = kFadeLength;
   shot.damping = 1.0f;
   shot.friction = 0.0f;
-  shot.vx = std::cos(angle);
-  shot.vy = std::sin(angle);
+  shot.vx = WorldCos(angle);
+  shot.vy = WorldSin(angle);
   return index;
 }
 

@@ -5,6 +5,7 @@
 #include "game/game_rules_passes.h"
 #include "physics/pair_list.h"
 #include "shape/angles.h"
+#include "shape/world_math.h"
 
 namespace tolv {
 
@@ -16,7 +17,7 @@ constexpr float kCruisingGain = 0.02f;
 constexpr int32_t kFiringInterval = 40;
 
 void SteerToward(Rock* piece, const Rock& target) {
-  const float error = std::atan2(target.y - piece->y, target.x - piece->x) - piece->angle;
+  const float error = WorldAtan2(target.y - piece->y, target.x - piece->x) - piece->angle;
   piece->vAngle += WrapHeadingError(error) / kTurnRate;
 }
 
@@ -24,8 +25,11 @@ void SteerToward(Rock* piece, const Rock& target) {
 void HoldCruisingSpeed(Rock* piece) {
   const float v = std::sqrt(piece->vx * piece->vx + piece->vy * piece->vy);
   const float k = (kCruisingSpeed - v) * kCruisingGain;
-  piece->vx += std::cos(piece->angle) * k;
-  piece->vy += std::sin(piece->angle) * k;
+  float c;
+  float s;
+  WorldCosSin(piece->angle, &c, &s);
+  piece->vx += c * k;
+  piece->vy += s * k;
 }
 
 // Only an untouched target ends the game; the fence and fading targets do not.
@@ -45,6 +49,9 @@ void FireOnTime(GameVessel* vessel) {
 }  // namespace
 
 float WrapHeadingError(float error) {
+  // An infinite error would never come into range; it and a NaN go on as they are, for the
+  // world check to report.
+  if (!std::isfinite(error)) return error;
   if (error > kPi) {
     while (error > kPi) error -= kTwoPi;
   } else {

@@ -1,11 +1,10 @@
 #include "game/game_setup.h"
 
-#include <cmath>
-
 #include "game/categories.h"
 #include "shape/angles.h"
 #include "shape/debug_log.h"
 #include "shape/shape.h"
+#include "shape/world_math.h"
 
 namespace tolv {
 
@@ -44,7 +43,7 @@ void CreatePlayer(GameVessel* vessel) {
   Vec2 triangle[3];
   for (int j = 0; j < 3; ++j) {
     const float turn = 2.0f * kPi * static_cast<float>(j) / 3.0f;
-    triangle[j] = Vec2{std::cos(turn) * 1.5f, -std::sin(turn) * 1.0f};
+    triangle[j] = Vec2{WorldCos(turn) * 1.5f, -WorldSin(turn) * 1.0f};
   }
   const float heading = (static_cast<float>(Next(&vessel->random, 256)) + 0.5f) * kPi / 128.0f;
   const int index = CreateRock(vessel, {.x = kFieldCentre,

@@ -19,6 +19,7 @@ stages=(
   bench-smoke
   package-check
   web-check
+  cross-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then

@@ -1,9 +1,9 @@
 #include <bit>
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 
 #include "shape/shape.h"
+#include "shape/world_math.h"
 
 namespace tolv {
 
@@ -44,7 +44,8 @@ void UpdateTurn(Rock* rock, int slot) {
       SameBits(turn.s, rock->sinAngle)) {
     return;
   }
-  turn = Turn{true, angleBits, std::cos(rock->angle), std::sin(rock->angle)};
+  turn = Turn{true, angleBits, 0.0f, 0.0f};
+  WorldCosSin(rock->angle, &turn.c, &turn.s);
   rock->cosAngle = turn.c;
   rock->sinAngle = turn.s;
 }

@@ -8,55 +8,8 @@ set -euo pipefail
 game=$1
 runner=$2
 renderer=$3
-work=$(mktemp -d)
-xvfb_pids=()
-game_pid=
-
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for f in "$work"/*.err "$work"/*.script; do
-    [ -f "$f" ] && { echo "--- $f" >&2; tail -20 "$f" >&2; }
-  done
-  exit 1
-}
-
-source "$(dirname "$0")/x_server.sh"
+source "$(dirname "$0")/game_in_x.sh"
 start_x 1280x1024
-
-# Starts the game with the given arguments, its output in $work/NAME.out and .err; sets
-# window, left and top.
-start_game() {
-  local name=$1
-  shift
-  "$game" "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  game_pid=$!
-  window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
-    fail "$name: no window appeared"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  left=$X
-  top=$Y
-}
-
-# Waits up to $2 seconds for the game to end by itself; sets code.
-wait_game() {
-  local name=$1 seconds=$2
-  for _ in $(seq $((seconds * 10))); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "$name: still running"
-  code=0
-  wait "$game_pid" || code=$?
-  game_pid=
-  [ "$code" -eq 0 ] || fail "$name: exit code $code"
-}
 
 click() {
   xdotool mousemove $((left + $1)) $((top + $2)) sleep 0.1 click "$3"
@@ -109,9 +62,25 @@ seed 5
 130 key 32
 SCRIPT
 start_game still --replay "$work/still.script"
-sleep 5
-import -window root "$work/root.png"
-convert "$work/root.png" -crop "1024x768+$left+$top" +repage -alpha off "$work/window.png"
+# Once paused the picture stands still: wait for two screenshots alike, however slowly the
+# machine runs the frames.
+shoot() {
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "1024x768+$left+$top" +repage -alpha off "$work/$1.png"
+}
+shoot window
+still=
+for _ in $(seq 60); do
+  sleep 0.5
+  shoot window.next
+  if [ "$(compare -metric AE "$work/window.png" "$work/window.next.png" null: 2>&1 || true)" = 0 ]
+  then
+    still=yes
+    break
+  fi
+  mv "$work/window.next.png" "$work/window.png"
+done
+[ -n "$still" ] || fail "the replayed game never came to its pause"
 "$renderer" --frames 200 --script "$work/still.script" --png "$work/drawn.png" >/dev/null ||
   fail "the renderer failed"
 convert "$work/drawn.png" -alpha off "$work/drawn.rgb.png"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -43,6 +44,23 @@ class WorldCheckTest : public ::testing::Test {
   std::string Check() {
     char message[512] = "untouched";
     if (CheckWorld(&check_, &shell_, kFrame, message, sizeof message)) return "";
+    return message;
+  }
+
+  // The check's message after `change`; a broken vessel cannot be taken down safely, so the
+  // intact bytes and state go back afterwards.
+  template <class Change>
+  std::string CheckAfter(Change change) {
+    const size_t bytes = 2 * sizeof(GameVessel);
+    std::vector<unsigned char> intact(bytes);
+    std::memcpy(intact.data(), static_cast<void*>(slots_), bytes);
+    const ShellState intactShell = shell_;
+    const InputState intactInput = input_;
+    change();
+    const std::string message = Check();
+    std::memcpy(static_cast<void*>(slots_), intact.data(), bytes);
+    shell_ = intactShell;
+    input_ = intactInput;
     return message;
   }
 
@@ -180,15 +198,7 @@ class WorldCheckCorruptionTest : public WorldCheckTest,
 
 TEST_P(WorldCheckCorruptionTest, Fires) {
   ASSERT_EQ(Check(), "") << "the fixture itself must pass";
-  // A broken vessel cannot be taken down safely: the intact bytes go back afterwards.
-  const size_t bytes = 2 * sizeof(GameVessel);
-  std::vector<unsigned char> intact(bytes);
-  std::memcpy(intact.data(), static_cast<void*>(slots_), bytes);
-  const ShellState intactShell = shell_;
-  GetParam().apply(&shell_, &check_);
-  const std::string message = Check();
-  std::memcpy(static_cast<void*>(slots_), intact.data(), bytes);
-  shell_ = intactShell;
+  const std::string message = CheckAfter([this] { GetParam().apply(&shell_, &check_); });
   EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
   EXPECT_EQ(message.rfind("frame 7", 0), 0u) << message;
 }
@@ -196,6 +206,31 @@ TEST_P(WorldCheckCorruptionTest, Fires) {
 INSTANTIATE_TEST_SUITE_P(EachInvariant, WorldCheckCorruptionTest, ::testing::ValuesIn(kCorruptions),
                          [](const ::testing::TestParamInfo<Corruption>& info) {
                            return std::string(info.param.name);
+                         });
+
+// A heading that is not a number or infinite is played through a frame: the world's sine
+// and cosine of it are NaN, as the C library's are, the steering neither hangs nor hides it,
+// and the check still names the piece.
+class WorldCheckHeadingTest : public WorldCheckTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(WorldCheckHeadingTest, NonFiniteHeadingPlayedThroughAFrameIsReported) {
+  ASSERT_EQ(Check(), "") << "the fixture itself must pass";
+  const std::string message = CheckAfter([this] {
+    Piece(&shell_).angle = GetParam();
+    SimulateFrame(&shell_, &input_);
+  });
+  EXPECT_EQ(message.rfind("frame 7 vessel 1 rock 2: ", 0), 0u) << message;
+  EXPECT_TRUE(message.find(" is nan") != std::string::npos ||
+              message.find(" is inf") != std::string::npos ||
+              message.find(" is -inf") != std::string::npos)
+      << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(NaNAndInfinities, WorldCheckHeadingTest, ::testing::Values(kNaN, kInf, -kInf),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return std::isnan(info.param) ? std::string("NaN")
+                                  : info.param > 0      ? std::string("Infinity")
+                                                        : std::string("MinusInfinity");
                          });
 
 struct ScoreStep {

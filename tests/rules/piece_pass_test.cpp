@@ -31,6 +31,13 @@ TEST(HeadingErrorExact, HalfTurnKept) {
   EXPECT_EQ(WrapHeadingError(kPi), kPi);
 }
 
+// No number of whole turns brings these into range: they are returned at once.
+TEST(HeadingErrorExact, NonFiniteErrorsPassThrough) {
+  EXPECT_EQ(WrapHeadingError(INFINITY), INFINITY);
+  EXPECT_EQ(WrapHeadingError(-INFINITY), -INFINITY);
+  EXPECT_TRUE(std::isnan(WrapHeadingError(NAN)));
+}
+
 using PiecePassTest = GameTest;
 
 TEST_F(PiecePassTest, NearestTargetTiesGoToTheLowestIndex) {

@@ -95,6 +95,14 @@ class Checks:
             self.failures.append(what)
             print("  FAIL " + what)
 
+    def becomes(self, condition, what, timeout=10):
+        """Expects the page's condition to hold within the timeout."""
+        try:
+            self.browser.wait_for("return " + condition, timeout)
+            self.expect(True, what)
+        except webdriver.WebDriverError as error:
+            self.expect(False, "%s (%s)" % (what, error))
+
     def open(self, query, width=WIDTH, height=HEIGHT):
         self.browser.open(self.base + "/index.html" + query)
         self.browser.fit_viewport(width, height)
@@ -146,6 +154,14 @@ class Checks:
         paused = self.browser.screenshot()
         banner = count(paused, (100, 230, 924, 540), is_banner)
         self.expect(banner > 20000, "the pause banner: %d faint white pixels" % banner)
+
+        # The wheel: a turn toward the player pauses, away from the player resumes.
+        self.browser.wheel(512, 384, -120)
+        self.becomes("JSON.parse(window.tolvarenk.trace()).paused === 0",
+                     "a wheel turn away from the player resumes")
+        self.browser.wheel(512, 384, 120)
+        self.becomes("JSON.parse(window.tolvarenk.trace()).paused === 1",
+                     "a wheel turn toward the player pauses")
 
         self.browser.press_key("\ue00c")  # Escape
         self.wait_state("ended")
@@ -201,6 +217,17 @@ class Checks:
         logged = [entry.get("message", "") for entry in self.browser.console_log()]
         self.expect(any(message in line for line in logged), "%s: the console tells it too" % query)
 
+    def seed_line(self):
+        print("a replay's own seed line")
+        self.open("?replay=seeded.script&frames=40")
+        self.wait_state("ended")
+        status = self.browser.run("return document.getElementById('status').textContent")
+        self.expect(status == "seed 11", "the script's seed is played: '%s'" % status)
+        self.expect(self.hook("summary") == "frames 40 vessels 2 score 0 over 0",
+                    "its events are played: '%s'" % self.hook("summary"))
+        self.refused("?replay=seeded.script&seed=12",
+                     "--seed 12 differs from the seed line of seeded.script (seed 11)")
+
     def bad_input(self):
         print("bad parameters and replays")
         self.refused("?seed=abc", "--seed must be a whole number from 0 to 32767, not 'abc'")
@@ -241,6 +268,9 @@ def main():
             for name in os.listdir(folder):
                 if name.endswith(".script"):
                     shutil.copy(os.path.join(folder, name), site)
+        # A script that names its own seed, as a recording does.
+        with open(os.path.join(site, "seeded.script"), "w") as seeded:
+            seeded.write("seed 11\n2 left 512 384\n")
         server = serve(site)
         base = "http://127.0.0.1:%d" % server.server_address[1]
         try:
@@ -249,6 +279,7 @@ def main():
                 checks.title_split_pause_escape()
                 checks.letterbox()
                 checks.debug_log()
+                checks.seed_line()
                 checks.bad_input()
                 if args.traces:
                     checks.traces(args.golden)

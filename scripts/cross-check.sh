@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The same frames on other machines: builds the headless runner with nothing but CMake and
+# a C++ compiler (no GoogleTest, SDL, GL or fontconfig), cross-builds it statically for
+# aarch64, and requires the same bits from the x86-64 build, the same build on glibc's plain
+# x86-64 paths (no FMA, no AVX2) and the aarch64 build under qemu-aarch64-static: a hash of
+# the world's sine, cosine and arc tangent (also in WebAssembly, under node), and the traces
+# of the golden games, a full row of sixteen vessels and a generated session of thousands of
+# frames.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${TOLV_JOBS:-$(nproc)}
+host=$root/build-headless
+arm=$root/build-aarch64
+work=$host/cross-check
+frames=${TOLV_CROSS_FRAMES:-6000}
+headless=(-DTOLV_RENDER=OFF -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+
+cmake -S "$root" -B "$host" -G Ninja "${headless[@]}" >/dev/null
+cmake --build "$host" --parallel "$jobs" --target tolvarenk-sim tolvarenk-scriptgen tolvarenk-mathhash
+# The headless configure must not have looked for anything beyond the compiler.
+if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]*(_DIR|_FOUND|_EXECUTABLE):' \
+    "$host/CMakeCache.txt"; then
+  echo "cross-check: the headless configure looked for a library:" >&2
+  grep -Ei '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)' "$host/CMakeCache.txt" >&2
+  exit 1
+fi
+cmake -S "$root" -B "$arm" -G Ninja "${headless[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" >/dev/null
+cmake --build "$arm" --parallel "$jobs" --target tolvarenk-sim tolvarenk-mathhash
+if ! readelf -h "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'Machine:.*AArch64' ||
+    readelf -l "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q INTERP; then
+  echo "cross-check: the aarch64 runner is not a static aarch64 program" >&2
+  exit 1
+fi
+
+# The functions themselves, over 2^24 arguments of every exponent.
+hash=$host/tools/world_math/tolvarenk-mathhash
+x86=$("$hash")
+nofma=$(GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA "$hash")
+aarch64=$(qemu-aarch64-static "$arm/tools/world_math/tolvarenk-mathhash")
+# And in WebAssembly, built as the browser build builds (emscripten's clang and libc).
+wasm=$host/mathhash-wasm
+mkdir -p "$wasm"
+NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 em++ -std=c++20 -O2 -ffp-contract=off \
+  -include "$root/platform/web/std_compat.h" -I "$root" -sSINGLE_FILE=1 -o "$wasm/mathhash.js" \
+  "$root/tools/world_math/hash_main.cpp" "$root"/shape/world_math_*.cpp
+webassembly=$(node --no-experimental-fetch "$wasm/mathhash.js")
+if [ "$x86" != "$nofma" ] || [ "$x86" != "$aarch64" ] || [ "$x86" != "$webassembly" ]; then
+  printf 'cross-check: the world maths differ:\n  x86-64   %s\n  no FMA   %s\n  aarch64  %s\n  wasm32   %s\n' \
+    "$x86" "$nofma" "$aarch64" "$webassembly" >&2
+  exit 1
+fi
+echo "cross-check: world maths on x86-64, x86-64 without FMA and AVX2, aarch64 and wasm32: $x86"
+
+sim=$host/apps/tolvarenk-sim/tolvarenk-sim
+armsim=$arm/apps/tolvarenk-sim/tolvarenk-sim
+rm -rf "$work"
+mkdir -p "$work"
+
+# A full row: the first panel split on every frame a glide allows, up to sixteen vessels,
+# which then play on.
+{
+  echo "0 left 512 384"
+  for f in $(seq 15 15 210); do echo "$f left 30 384"; done
+} >"$work/full_row.script"
+"$host/tools/script_gen/tolvarenk-scriptgen" --seed 2026 --frames "$frames" >"$work/generated.script"
+
+# name seed frames script [golden trace]
+cases=("full_row 5 $frames $work/full_row.script" "generated 2026 $frames $work/generated.script")
+while read -r name seed n; do
+  [ -n "$name" ] || continue
+  cases+=("golden_$name $seed $n $root/tests/sim/golden/$name.script $root/tests/sim/golden/$name.jsonl")
+done < <(grep -v '^#' "$root/tests/sim/golden/traces.txt")
+
+run_case() {
+  local name=$1 seed=$2 n=$3 script=$4 golden=${5:-}
+  local args=(--seed "$seed" --frames "$n" --script "$script" --trace --check)
+  "$sim" "${args[@]}" >"$work/$name.x86-64.jsonl"
+  GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA "$sim" "${args[@]}" >"$work/$name.no-fma.jsonl"
+  qemu-aarch64-static "$armsim" "${args[@]}" >"$work/$name.aarch64.jsonl"
+  local status=0
+  for other in no-fma aarch64; do
+    if ! cmp "$work/$name.x86-64.jsonl" "$work/$name.$other.jsonl"; then
+      echo "cross-check: $name: the $other trace parts from the x86-64 one" >&2
+      status=1
+    fi
+  done
+  if [ -n "$golden" ] && ! cmp "$golden" "$work/$name.x86-64.jsonl"; then
+    echo "cross-check: $name: the headless runner parts from the golden trace" >&2
+    status=1
+  fi
+  [ "$status" -eq 0 ] && echo "cross-check: $name, $(wc -l <"$work/$name.x86-64.jsonl") frames:" \
+    "x86-64, x86-64 without FMA and AVX2, and aarch64 traces identical"
+  return "$status"
+}
+export -f run_case
+export sim armsim work
+
+printf '%s\n' "${cases[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_case "$@"' _
+
+# The full row must really be one: sixteen vessels for most of its frames.
+full=$(grep -c '"count":16,' "$work/full_row.x86-64.jsonl" || true)
+if [ "$full" -lt 5000 ]; then
+  echo "cross-check: the full-row session had sixteen vessels for only $full frames" >&2
+  exit 1
+fi
+rm -f "$work"/*.jsonl  # the same traces three times over, hundreds of megabytes
