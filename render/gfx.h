@@ -41,6 +41,9 @@ enum class GfxBlend { One, SrcAlpha, InvSrcAlpha };
 struct GfxDisplay {
   void (*drawableSize)(int32_t* width, int32_t* height);  // in pixels
   void (*swap)();  // shows the finished picture and waits for the vertical retrace
+  // Where the GL's functions are found by name, for a GL that is neither linked nor loaded
+  // by libepoxy; none otherwise.
+  void* (*procAddress)(const char* name);
 };
 
 // A picture to make a texture of: words 0xAARRGGBB, row 0 at the top, rows rowPixels

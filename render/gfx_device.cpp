@@ -83,6 +83,11 @@ bool CheckContext(const GfxDisplay& display) {
   if (display.drawableSize == nullptr || display.swap == nullptr)
     return Fail("no window to draw in");
   device.display = display;
+#if defined(TOLV_GL_LOADER)
+  const char* missing = nullptr;
+  if (!LoadGlFunctions(display.procAddress, &missing))
+    return Fail("the OpenGL driver lacks %s", missing);
+#endif
   const int version = GlContextVersion();
   if (version < kGlVersionNeeded)
     return Fail("%s %d.%d is needed, the context offers %d.%d", kGlName, kGlVersionNeeded / 10,

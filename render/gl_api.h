@@ -1,11 +1,14 @@
 #pragma once
 
-// The OpenGL the graphics layer draws with: desktop OpenGL 3.3 core through libepoxy, or
-// OpenGL ES 3.0 (WebGL 2 in the browser), whose functions are linked directly. The layer
+// The OpenGL the graphics layer draws with: desktop OpenGL 3.3 core through libepoxy or,
+// where there is none (Windows), through pointers the window system hands out; or OpenGL
+// ES 3.0 (WebGL 2 in the browser), whose functions are linked directly. The layer
 // keeps to what both have in common; the shaders differ only in their version line.
 
 #if defined(TOLV_GLES)
 #include <GLES3/gl3.h>
+#elif defined(TOLV_GL_LOADER)
+#include "render/gl_loader.h"
 #else
 #include <epoxy/gl.h>
 #endif

@@ -1,5 +1,7 @@
 #include "render/gl_driver_leaks.h"
 
+#if defined(__linux__)
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -22,3 +24,13 @@ void KeepGlDriverMapped() {
 }
 
 }  // namespace tolv
+
+#else
+
+namespace tolv {
+
+void KeepGlDriverMapped() {}  // no driver of Mesa's to keep
+
+}  // namespace tolv
+
+#endif

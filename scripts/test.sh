@@ -20,6 +20,7 @@ stages=(
   package-check
   web-check
   cross-check
+  windows-check
 )
 for stage in "${stages[@]}"; do
   if [ -x "$root/scripts/$stage.sh" ]; then

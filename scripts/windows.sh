@@ -14,24 +14,25 @@ libs=$("$root/scripts/windows-libs.sh")
 host=$build/host-tools
 cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF \
   >/dev/null
-cmake --build "$host" --parallel "$jobs" --target make_font tolvarenk-sim tolvarenk-scriptgen
+cmake --build "$host" --parallel "$jobs" --target make_font make_banner tolvarenk-sim tolvarenk-scriptgen
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" -DTOLV_WINDOWS_LIBS="$libs" \
-  -DTOLV_RENDER=OFF -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$jobs" --target tolvarenk-sim
+  -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$jobs" --target tolvarenk tolvarenk-sim
 
 # The package: the programs, stripped, the assets beside them, and a short README.txt.
 version=$(sed -n 's/^project(tolvarenk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 version=${version:-0.0.0}
 name=tolvarenk-$version-windows-x86_64
 stage=$build/package/$name
-rm -rf "$build/package" "$build/$name.zip"
+rm -rf "$build/package" "$build"/tolvarenk-*-windows-x86_64.zip
 mkdir -p "$stage"
 for program in "$build"/apps/*/*.exe; do
   [ -f "$program" ] && x86_64-w64-mingw32-strip -o "$stage/$(basename "$program")" "$program"
 done
 "$host/tools/make_font/make_font" "$stage/font.tga"
+"$host/tools/make_banner/make_banner" "$stage/banner.tga"
 sed "s/@VERSION@/$version/" "$root/dist/windows/README.txt" | sed 's/$/\r/' >"$stage/README.txt"
 (cd "$build/package" && zip -q -X -r "../$name.zip" "$name")
 echo "windows: $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <memory>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +47,11 @@ int OpenUtf8Descriptor(const char* path, int flags, int mode) {
   return _wopen(widePath.get(), flags, mode);
 }
 
+bool Utf8PathExists(const char* path) {
+  std::unique_ptr<wchar_t[]> widePath = ToWide(path);
+  return widePath != nullptr && GetFileAttributesW(widePath.get()) != INVALID_FILE_ATTRIBUTES;
+}
+
 #else
 
 std::FILE* OpenUtf8File(const char* path, const char* mode) {
@@ -54,6 +60,11 @@ std::FILE* OpenUtf8File(const char* path, const char* mode) {
 
 int OpenUtf8Descriptor(const char* path, int flags, int mode) {
   return open(path, flags, mode);
+}
+
+bool Utf8PathExists(const char* path) {
+  struct stat entry;
+  return stat(path, &entry) == 0;
 }
 
 #endif

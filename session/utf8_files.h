@@ -13,4 +13,7 @@ std::FILE* OpenUtf8File(const char* path, const char* mode);
 // The POSIX open(path, flags, mode); flags and mode as open's.
 int OpenUtf8Descriptor(const char* path, int flags, int mode);
 
+// True when something (a file, a folder) has that name.
+bool Utf8PathExists(const char* path);
+
 }  // namespace tolv

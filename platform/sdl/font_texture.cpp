@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/sdl/font_file.h"
@@ -78,6 +79,34 @@ SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
     surface = nullptr;
   }
   return surface;
+}
+
+SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault) {
+  char* folder = SDL_GetBasePath();
+  if (folder == nullptr) {
+    SetFontFault(fault, "the program's folder is unknown");
+    return nullptr;
+  }
+  char path[4096];
+  int written = std::snprintf(path, sizeof path, "%s%s", folder, name);
+  SDL_free(folder);
+  if (written <= 0 || written >= static_cast<int>(sizeof path)) {
+    SetFontFault(fault, "the program's folder has too long a name");
+    return nullptr;
+  }
+  return LoadFontImage(path, fault);
+}
+
+GfxImage LockImage(SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  return GfxImage{static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                  surface->pitch / 4};
+}
+
+void ReleaseImage(SDL_Surface* surface) {
+  if (surface == nullptr) return;
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace tolv

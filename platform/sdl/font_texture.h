@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/font_fault.h"
+#include "render/gfx.h"
 
 namespace tolv {
 
@@ -11,5 +12,12 @@ namespace tolv {
 // not a plain file, not a whole uncompressed TGA of sensible size, or wholly transparent
 // (its text would vanish); the game then draws its glyphs as solid squares.
 SDL_Surface* LoadFontImage(const char* path, FontFault* fault);
+
+// The same for an image file of that name in the folder of the program file.
+SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault);
+
+// The surface's pixels for the drawing, locked until ReleaseImage, which also frees it.
+GfxImage LockImage(SDL_Surface* surface);
+void ReleaseImage(SDL_Surface* surface);
 
 }  // namespace tolv

@@ -1,15 +1,13 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/sdl/banner_font.h"
-#include "platform/sdl/face_lookup.h"
+#include "platform/sdl/banner_picture.h"
 #include "platform/sdl/font_places.h"
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/font_texture.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/gfx.h"
+#include "session/utf8_files.h"
 
 namespace tolv {
 
@@ -43,27 +41,13 @@ SDL_Surface* LoadFont() {
   const FontPlaces places = ListFontPlaces(folder);
   SDL_free(folder);
   for (int i = 0; i < places.count; ++i) {
-    struct stat entry;
-    if (stat(places.path[i], &entry) == 0) return LoadFontFrom(places.path[i]);
+    if (Utf8PathExists(places.path[i])) return LoadFontFrom(places.path[i]);
   }
   char looked[kFontPlaceCount * kFontPlaceCapacity];
   DescribeFontPlaces(places, looked, sizeof looked);
   std::fprintf(stderr, "tolvarenk: font.tga: missing (looked in %s); glyphs are drawn as squares\n",
                looked);
   return nullptr;
-}
-
-// The surface's pixels for the drawing, locked until Release.
-GfxImage Lock(SDL_Surface* surface) {
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  return GfxImage{static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
-                  surface->pitch / 4};
-}
-
-void Release(SDL_Surface* surface) {
-  if (surface == nullptr) return;
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -79,17 +63,14 @@ void PlatformUseFaceLookup(FaceLookup lookup) {
 bool PlatformStartDrawing() {
   if (SdlWindow() == nullptr) return SdlFail("cannot start the graphics", "no window to draw in");
   SDL_Surface* font = LoadFont();
-  BannerImage banner;
-  const bool hasBanner =
-      MakeBanner(faceLookup != nullptr ? faceLookup : FindFaceWithFontconfig, &banner);
+  Banner banner = MakeBannerPicture(faceLookup);
   GfxImage fontImage{};
-  if (font != nullptr) fontImage = Lock(font);
-  const GfxImage bannerImage{banner.pixels, banner.width, banner.height, 0};
+  if (font != nullptr) fontImage = LockImage(font);
   const GfxDef def{SdlDisplay(), font != nullptr ? &fontImage : nullptr,
-                   hasBanner ? &bannerImage : nullptr};
+                   banner.made ? &banner.image : nullptr};
   const bool started = GfxInit(def);
-  FreeBannerImage(&banner);
-  Release(font);
+  FreeBanner(&banner);
+  ReleaseImage(font);
   if (!started) return SdlFail("cannot start the graphics", GfxFailure());
   return true;
 }

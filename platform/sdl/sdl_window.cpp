@@ -81,7 +81,7 @@ SDL_Window* SdlWindow() {
 }
 
 GfxDisplay SdlDisplay() {
-  return GfxDisplay{DrawableSize, Swap};
+  return GfxDisplay{DrawableSize, Swap, SDL_GL_GetProcAddress};
 }
 
 bool SdlFail(const char* what, const char* detail) {
@@ -100,7 +100,9 @@ const char* PlatformFailure() {
 bool PlatformOpenWindow(const PlatformWindowDef& def) {
   failure[0] = '\0';
   // SDL's offscreen driver draws through EGL with no display at all.
-  if (def.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Set as a hint that overrides the environment, as setting the variable would, on every
+  // system (Windows has no setenv).
+  if (def.offscreen) SDL_SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       return SdlFail("cannot start the video system", SDL_GetError());

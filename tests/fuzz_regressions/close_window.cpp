@@ -5,13 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace tolv {
-
-
-}  // namespace tolv
-
-using namespace tolv;
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: close_window WINDOW_ID\n");

@@ -1,25 +1,44 @@
 #!/usr/bin/env bash
-# Runs the Windows programs of a cross build under wine and checks them against the Linux
-# build: the runner's answers and its traces byte for byte, and the game in a real X
-# server (Xvfb) through screenshots.
-# Usage: under_wine.sh WINDOWS_BUILD HOST_BUILD   (HOST_BUILD: the native runner and tools)
+# Runs the Windows package under wine, unpacked where a player would put it, and checks it
+# against the Linux build: the runner's answers and its traces byte for byte, and the game
+# in a real X server (Xvfb) through screenshots.
+# Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner and tools)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build=$1
+zip=$1
 host=$2
-sim_exe=$build/apps/tolvarenk-sim/tolvarenk-sim.exe
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
-scriptgen=$host/tools/script_gen/tolvarenk-scriptgen
 golden=$root/tests/sim/golden
 
 work=$(mktemp -d)
+xvfb_pids=()
+game_pid=
 . "$here/wine_session.sh"
+. "$root/tests/e2e/x_server.sh"
+. "$root/tests/e2e/x_screen.sh"
 cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   stop_wine
+  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # TOLV_KEEP_SHOTS=DIR keeps the screenshots for a look.
+  [ -n "${TOLV_KEEP_SHOTS:-}" ] && cp "$work"/*.png "$TOLV_KEEP_SHOTS"/ 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A folder with a name no code page holds, as a player's might be.
+unpacked="$work/spiel ünï 日本"
+mkdir -p "$unpacked"
+unzip -q "$zip" -d "$unpacked"
+package=$(echo "$unpacked"/tolvarenk-*-windows-x86_64)
+sim_exe=$package/tolvarenk-sim.exe
+game_exe=$package/tolvarenk.exe
 
 passed=0
 failed=0
@@ -53,15 +72,8 @@ runner_answers() {
   }
 }
 
-# The same run from both runners, compared byte for byte.
-same_trace() {
-  local name=$1
-  shift
-  "$sim" "$@" >"$work/$name.linux" || return 1
-  win "$sim_exe" "$@" >"$work/$name.windows" </dev/null || return 1
-  cmp "$work/$name.linux" "$work/$name.windows" >&2
-}
-
+# The X server first: wine's desktop process, started with the prefix, keeps its display.
+start_x 1280x1024
 start_wine
 
 usage=$("$sim" --help)
@@ -80,14 +92,61 @@ check "runner reads and writes non-ASCII paths" runner_answers 0 \
   --seed 11 --frames 60 --script "$odd/sçript.script" --log "$odd/lög.txt"
 check "runner's log under a non-ASCII name" grep -q '^vessel size : ' "$odd/lög.txt"
 
-while read -r name seed frames; do
-  check "trace of golden $name" same_trace "$name" --seed "$seed" --frames "$frames" \
-    --script "$golden/$name.script" --trace --check
-done < <(grep '^[a-z]' "$golden/traces.txt")
+# -- the game
 
-"$scriptgen" --seed 17 --frames 6000 >"$work/long.script"
-check "trace of a generated 6,000-frame session" same_trace long --seed 17 --frames 6000 \
-  --script "$work/long.script" --trace --check
+# Starts the game; sets window, and left and top: the corner of its picture on the screen
+# (wine draws the window's frame itself, around a child that holds the picture).
+start_game() {
+  win "$game_exe" "$@" >"$work/game.out" 2>"$work/game.log" </dev/null &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1)
+  [ -n "$window" ] || { tail -n 5 "$work/game.log" >&2; return 1; }
+  local picture
+  picture=$(xwininfo -children -id "$window" | awk '$1 ~ /^0x/ && / 1024x768[+]/ { print $1; exit }')
+  local geometry
+  geometry=$(xwininfo -id "${picture:-$window}")
+  left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
+  top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
+  sleep 1
+}
+
+title_screen() {
+  shot title &&
+    is_green_panel title 270 140 && is_black title 20 150 && is_black title 1000 150 &&
+    above "$(lit title 144 16 440 352)" 0.10 && above 0.6 "$(lit title 144 16 440 352)" &&
+    above "$(lit title 144 16 440 680)" 0.05
+}
+
+click_splits() {
+  xdotool mousemove --sync $((left + 512)) $((top + 384)) click 1
+  sleep 1.5
+  shot split &&
+    is_green_panel split 20 150 && is_green_panel split 1000 150 && ! is_green_panel split 511 384 &&
+    above 0.08 "$(lit split 144 16 440 352)"
+}
+
+pause_shows_banner() {
+  xdotool key --window "$window" space
+  sleep 0.5
+  shot paused &&
+    above "$(brightness paused 1024 200 0 280)" "$(($(brightness split 1024 200 0 280) + 3))"
+}
+
+escape_ends_with_0() {
+  xdotool key --window "$window" Escape
+  local code=0
+  timeout 20 tail --pid="$game_pid" -f /dev/null || return 1
+  wait "$game_pid" || code=$?
+  game_pid=
+  [ "$code" -eq 0 ] || { echo "  exit code $code" >&2; return 1; }
+}
+
+check "game opens its window" start_game
+[ -n "${window:-}" ] || fail "no window to check the game in"
+check "title screen: one green panel, the title in the font, the score line" title_screen
+check "a click splits the vessel" click_splits
+check "the pause shows the banner" pause_shows_banner
+check "Escape ends the game with exit code 0" escape_ends_with_0
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,27 @@
+#include "platform/sdl/banner_picture.h"
+
+#include <cstdio>
+
+#include "platform/sdl/font_texture.h"
+
+namespace tolv {
+
+Banner MakeBannerPicture(FaceLookup) {
+  Banner banner{};
+  FontFault fault;
+  banner.read = LoadImageBesideProgram("banner.tga", &fault);
+  banner.made = banner.read != nullptr;
+  if (banner.made) {
+    banner.image = LockImage(banner.read);
+  } else {
+    std::fprintf(stderr, "tolvarenk: banner.tga: %s; the pause shows no banner\n", fault.reason);
+  }
+  return banner;
+}
+
+void FreeBanner(Banner* banner) {
+  ReleaseImage(banner->read);
+  *banner = Banner{};
+}
+
+}  // namespace tolv

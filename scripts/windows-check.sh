@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The Windows build and its checks: cross-builds the programs and the zip (scripts/windows.sh),
+# then unpacks the zip and runs it under wine in Xvfb against the Linux build
+# (tests/windows/under_wine.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-windows
+
+started=$SECONDS
+"$root/scripts/windows.sh" "$build"
+built=$SECONDS
+zip=$(ls "$build"/tolvarenk-*-windows-x86_64.zip)
+"$root/tests/windows/under_wine.sh" "$zip" "$build/host-tools"
+echo "windows: built in $((built - started)) s, checked in $((SECONDS - built)) s"
