@@ -193,8 +193,22 @@ for variant in old-gl no-glx; do
   else
     settings=(MESA_GL_VERSION_OVERRIDE=3.0)
   fi
+  # Where the X server can show it, the message box waits for its button: press it.
+  env "${settings[@]}" "$game" 2>"$work/$variant.log" &
+  game_pid=$!
+  for _ in $(seq 200); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    box=$(xdotool search --onlyvisible --name '^tolvarenk$' 2>/dev/null | head -n1 || true)
+    [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    kill -9 "$game_pid"
+    fail "$variant: still running 20 s after failing to start"
+  fi
   code=0
-  timeout 20 env "${settings[@]}" "$game" 2>"$work/$variant.log" || code=$?
+  wait "$game_pid" || code=$?
+  game_pid=
   [ "$code" -eq 1 ] || fail "$variant: exit code $code, expected 1"
   grep -q '^tolvarenk: cannot .*' "$work/$variant.log" || fail "$variant: no message"
 done
