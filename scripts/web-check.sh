@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ and checks it in a headless Chromium: the
-# title screen, a split, the pause banner, Escape, bad parameters and replays.
+# title screen, a split, the pause banner, Escape, a wider window, the debug log, bad
+# parameters and replays, and each golden script replayed to the runner's own trace line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/scripts/web-build.sh" "$root/build-web"
 python3 "$root/tests/web/check_page.py" "$root/build-web" \
-  --golden "$root/tests/sim/golden" --cases "$root/tests/sim/cases"
+  --golden "$root/tests/sim/golden" --cases "$root/tests/sim/cases" --traces

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "apps/tolvarenk-sim/native_console.h"
 #include "apps/tolvarenk-sim/sim_run.h"
 #include "session/run_options.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
+#include "session/utf8_arguments.h"
 
 namespace tolv {
 

@@ -19,6 +19,7 @@
 #include "session/script_player.h"
 #include "session/start_up.h"
 #include "session/summary.h"
+#include "session/utf8_arguments.h"
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
 
@@ -177,9 +178,11 @@ int Run(const GameOptions& options) {
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  const Utf8Arguments arguments(argc, argv);
   GameOptions options;
   char error[512];
-  switch (ParseGameOptions(argc, argv, &options, error, sizeof error)) {
+  switch (ParseGameOptions(arguments.count(), arguments.values(), &options, error,
+                           sizeof error)) {
     case GameOptionsResult::Help:
       std::fputs(kGameUsage, stdout);
       std::fputs(kGameOptionsAndControls, stdout);

@@ -75,6 +75,16 @@ def green_runs(picture, y0, y1):
     return runs
 
 
+def first_difference(got, expected):
+    """Where two trace lines part, for the failure's message ("" when they are equal)."""
+    if got == expected:
+        return ""
+    at = next((i for i, (a, b) in enumerate(zip(got, expected)) if a != b),
+              min(len(got), len(expected)))
+    return "; they part at byte %d: ...%s... against ...%s..." % (
+        at, got[max(0, at - 40):at + 40], expected[max(0, at - 40):at + 40])
+
+
 def count(picture, box, test):
     x0, y0, x1, y1 = box
     return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(picture.pixel(x, y)))
@@ -248,9 +258,10 @@ class Checks:
                 lines = recorded.read().splitlines()
             expected = lines[int(frames) - 1]
             got = self.hook("trace")
-            self.expect(got == expected and self.hook("frame") == int(frames),
-                        "%s: frame %d's trace line is the runner's (%d frames in %.1f s)"
-                        % (name, int(frames) - 1, int(frames), seconds))
+            ran = self.hook("frame")
+            self.expect(ran == int(frames), "%s: %s frames run, %d asked" % (name, ran, int(frames)))
+            self.expect(got == expected, "%s: frame %d's trace line is the runner's (%.1f s)%s"
+                        % (name, int(frames) - 1, seconds, first_difference(got, expected)))
 
 
 def main():
@@ -264,10 +275,12 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tolv-page-") as site:
         for name in PAGE_FILES:
             shutil.copy(os.path.join(args.page, name), site)
-        for folder in (args.golden, args.cases):
-            for name in os.listdir(folder):
-                if name.endswith(".script"):
-                    shutil.copy(os.path.join(folder, name), site)
+        # The golden scripts under their own names, and one broken script of the cases
+        # (whose other scripts share names with the golden ones).
+        for name in os.listdir(args.golden):
+            if name.endswith(".script"):
+                shutil.copy(os.path.join(args.golden, name), site)
+        shutil.copy(os.path.join(args.cases, "malformed.script"), site)
         # A script that names its own seed, as a recording does.
         with open(os.path.join(site, "seeded.script"), "w") as seeded:
             seeded.write("seed 11\n2 left 512 384\n")

@@ -9,6 +9,7 @@ root=$(cd "$here/../.." && pwd)
 zip=$1
 host=$2
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
+scriptgen=$host/tools/script_gen/tolvarenk-scriptgen
 golden=$root/tests/sim/golden
 
 work=$(mktemp -d)
@@ -56,6 +57,17 @@ check() {
 
 # -- the runner
 
+# The game's answer on its command line: exit code and standard output.
+game_answers() {
+  local want_code=$1 want_out=$2 code=0
+  shift 2
+  win "$game_exe" "$@" >"$work/out" 2>"$work/err" </dev/null || code=$?
+  [ "$code" -eq "$want_code" ] && [ "$(tr -d '\r' <"$work/out")" = "$want_out" ] || {
+    echo "  tolvarenk.exe $*: exit $code, stdout '$(head -c 200 "$work/out")'" >&2
+    return 1
+  }
+}
+
 # Exit code, then the expected standard output and a pattern for standard error (empty:
 # nothing may be written there).
 runner_answers() {
@@ -72,9 +84,21 @@ runner_answers() {
   }
 }
 
+# The same run from both runners, compared byte for byte.
+same_trace() {
+  local name=$1
+  shift
+  "$sim" "$@" >"$work/$name.linux" || return 1
+  win "$sim_exe" "$@" >"$work/$name.windows" </dev/null || return 1
+  cmp "$work/$name.linux" "$work/$name.windows" >&2
+}
+
 # The X server first: wine's desktop process, started with the prefix, keeps its display.
 start_x 1280x1024
 start_wine
+
+version=${package##*/tolvarenk-}
+check "game --version" game_answers 0 "tolvarenk ${version%-windows-x86_64}" --version
 
 usage=$("$sim" --help)
 check "runner --help" runner_answers 0 "$usage" "" --help
@@ -91,6 +115,15 @@ check "runner reads and writes non-ASCII paths" runner_answers 0 \
   "$("$sim" --seed 11 --frames 60 --script "$golden/start.script")" "" \
   --seed 11 --frames 60 --script "$odd/sçript.script" --log "$odd/lög.txt"
 check "runner's log under a non-ASCII name" grep -q '^vessel size : ' "$odd/lög.txt"
+
+while read -r name seed frames; do
+  check "trace of golden $name" same_trace "$name" --seed "$seed" --frames "$frames" \
+    --script "$golden/$name.script" --trace --check
+done < <(grep '^[a-z]' "$golden/traces.txt")
+
+"$scriptgen" --seed 17 --frames 6000 >"$work/long.script"
+check "trace of a generated 6,000-frame session" same_trace long --seed 17 --frames 6000 \
+  --script "$work/long.script" --trace --check
 
 # -- the game
 
@@ -141,12 +174,18 @@ escape_ends_with_0() {
   [ "$code" -eq 0 ] || { echo "  exit code $code" >&2; return 1; }
 }
 
-check "game opens its window" start_game
+check "game opens its window" start_game --record "$odd/récord.script"
 [ -n "${window:-}" ] || fail "no window to check the game in"
 check "title screen: one green panel, the title in the font, the score line" title_screen
 check "a click splits the vessel" click_splits
 check "the pause shows the banner" pause_shows_banner
 check "Escape ends the game with exit code 0" escape_ends_with_0
+
+replays() {
+  [ -s "$odd/récord.script" ] && win "$sim_exe" --script "$odd/récord.script" --frames 60 \
+    --check >/dev/null 2>&1 </dev/null
+}
+check "the game's recording under a non-ASCII name plays in the runner" replays
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

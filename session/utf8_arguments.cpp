@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/native_console.h"
+#include "session/utf8_arguments.h"
 
 #ifdef _WIN32
 #include <windows.h>
