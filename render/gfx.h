@@ -35,7 +35,7 @@ struct GfxBanner {
   GfxTexture texture;
 };
 
-enum class GfxBlend { One, SrcAlpha, InvSrcAlpha };
+enum class GfxBlend { Zero, One, SrcAlpha, InvSrcAlpha };
 
 // What the drawing needs of the window it shows its pictures in, given by the platform.
 struct GfxDisplay {
@@ -95,6 +95,11 @@ void GfxSetRegion(int32_t x, int32_t y, int32_t width, int32_t height);
 void GfxWholeTarget();
 void GfxClear(uint32_t colour);
 void GfxSetBlend(GfxBlend source, GfxBlend destination);
+
+// How a blended source meets the target: added, as for every picture; or the larger of
+// the two in colour and their sum in alpha, for keeping a map of what covers each pixel.
+enum class GfxCombine { Add, MaxColourSumAlpha };
+void GfxSetCombine(GfxCombine combine);
 
 void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour);
 void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,

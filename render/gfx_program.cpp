@@ -68,7 +68,9 @@ GLuint CompileShader(GLenum kind, const char* source) {
   return 0;
 }
 
-GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
+}  // namespace
+
+uint32_t LinkProgram(const char* vertexSource, const char* fragmentSource) {
   GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource);
   GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentSource);
   GLuint program = 0;
@@ -89,10 +91,12 @@ GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
   return program;
 }
 
-}  // namespace
-
 uint32_t BuildPrimitiveProgram() {
   return LinkProgram(kVertexSource, kFragmentSource);
+}
+
+const char* PlainVertexSource() {
+  return kPlainVertexSource;
 }
 
 uint32_t BuildPlainColourProgram() {

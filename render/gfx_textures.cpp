@@ -53,11 +53,36 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   return converted && name != 0 && glGetError() == GL_NO_ERROR;
 }
 
+void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture->name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_BGRA,
+                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+}
+
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {
   if (!CreateImageTexture(texture, width, height, nullptr, 0)) return false;
   glGenFramebuffers(1, &surface->framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+  return AttachAndClear(surface, width, height, 0x00000000);
+}
+
+bool CreateTargetTextures(GfxTexture* textures, int32_t count, GfxSurface* surface,
+                          int32_t width, int32_t height) {
+  constexpr int32_t kMostOutputs = 4;
+  if (count < 1 || count > kMostOutputs) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!CreateImageTexture(&textures[i], width, height, nullptr, 0)) return false;
+  }
+  glGenFramebuffers(1, &surface->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+  GLenum outputs[kMostOutputs] = {};
+  for (int32_t i = 0; i < count; ++i) {
+    outputs[i] = GL_COLOR_ATTACHMENT0 + i;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, outputs[i], GL_TEXTURE_2D, textures[i].name, 0);
+  }
+  glDrawBuffers(count, outputs);
   return AttachAndClear(surface, width, height, 0x00000000);
 }
 

@@ -2,6 +2,7 @@
 
 #include "render/gfx.h"
 #include "render/vessel_regions.h"
+#include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
 
 namespace tolv {
@@ -50,6 +51,10 @@ void DrawVesselRow(const GameVessel* vessels, int32_t count, const int32_t* left
   if (count > kMaxVessels) count = kMaxVessels;
   OutlineExtent extents[kMaxVessels] = {};
   for (int32_t i = 0; i < count; ++i) extents[i] = MeasureVesselOutlines(&vessels[i], size);
+  if (CurrentGlowDrawing() == GlowDrawing::FromCentreLines) {
+    DrawGlowingRow(vessels, count, left, top, size, extents);
+    return;
+  }
   const RegionPlan plan = PlanVesselRegions(extents, count, size);
   for (int32_t pass = 0; pass < plan.passes; ++pass) {
     DrawPassIntoCanvas(vessels, count, plan, pass, size);
