@@ -4,6 +4,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 // Textures and render targets. Every texture has one level, point sampling and wrapping
 // coordinates; its row 0 is the top row of the picture.
 
@@ -30,3 +32,5 @@ void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels);
 void DestroyTexture(GfxTexture* texture);
 void DestroySurface(GfxSurface* surface);
 void DestroyRenderbuffer(uint32_t* renderbuffer);
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 #include "render/glow_regions.h"
 #include "render/vessel_outline.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kMapSize = 512;
@@ -252,3 +254,5 @@ void DrawGlowingRow(const GameVessel* vessels, int32_t count, const int32_t* lef
   }
   GfxSetRenderTarget(BackBufferSurface);
 }
+
+}  // namespace tolv

@@ -9,6 +9,8 @@
 #include "shape/world_math_round.h"
 #include "shape/world_math_tables.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kAbsMask = 0x7FFFFFFFu;
@@ -228,3 +230,5 @@ void WorldCosSin(float x, float* c, float* s) {
     *s = Settle(red, pickSin, x, absBits, false);
   }
 }
+
+}  // namespace tolv
