@@ -1,7 +1,8 @@
-// The drawn frame's cost in a browser, beside BM_DrawFrame's on the desktop: the same full
-// row of 16 mid-game vessels drawn through the page's WebGL 2 with the game's own drawing,
-// each frame waited for by reading a pixel back (a browser's glFinish does not wait). The
-// milliseconds per frame of each repetition end up in window.tolvarenkBench.
+// The drawn frame's cost in a browser, beside BM_DrawFrame's and BM_DrawEmptyFrame's on the
+// desktop: the same full row of 16 mid-game vessels drawn through the page's WebGL 2 with
+// the game's own drawing, then the frame with nothing drawn, each frame waited for by
+// reading a pixel back (a browser's glFinish does not wait). The milliseconds per frame of
+// each repetition end up in window.tolvarenkBench.drawn and .empty.
 
 #include <GLES3/gl3.h>
 #include <emscripten.h>
@@ -10,6 +11,7 @@
 #include "bench/shell_fixture.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "render/gfx.h"
 #include "session/shell_state.h"
 #include "session/start_up.h"
 
@@ -22,36 +24,60 @@ constexpr int kFramesPerRepetition = 40;
 
 ShellFixture* row = nullptr;
 HistoryStrip strip;
-int repetitions = 0;
-bool warmedUp = false;
-double msPerFrame[kRepetitions];
 
-EM_JS(void, Report, (const double* values, int count), {
-  window.tolvarenkBench = Array.from(HEAPF64.subarray(values >> 3, (values >> 3) + count));
-});
-
-EM_JS(void, ReportFailure, (const char* text), {
-  window.tolvarenkBench = UTF8ToString(text);
-});
-
-void DrawWaited() {
-  DrawFrame(&row->shell, &strip);
+// Reading a pixel back waits until everything drawn before it is finished.
+void WaitForPicture() {
   unsigned char pixel[4];
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
+void DrawRow() {
+  DrawFrame(&row->shell, &strip);
+  WaitForPicture();
+}
+
+// The frame with nothing drawn (clear, present), as BM_DrawEmptyFrame.
+void DrawNothing() {
+  GfxBeginFrame();
+  GfxEndFrame();
+  WaitForPicture();
+}
+
+struct Phase {
+  void (*draw)();
+  double msPerFrame[kRepetitions];
+};
+
+Phase phases[2] = {{DrawRow, {}}, {DrawNothing, {}}};
+int phase = 0;
+int repetition = -1;  // -1: the warm-up frame, which compiles the rasterizer's shaders
+
+// clang-format off
+EM_JS(void, Report, (const double* drawn, const double* empty, int count), {
+  function read(at) { return Array.from(HEAPF64.subarray(at >> 3, (at >> 3) + count)); }
+  window.tolvarenkBench = {drawn: read(drawn), empty: read(empty)};
+});
+// clang-format on
+
+EM_JS(void, ReportFailure, (const char* text), { window.tolvarenkBench = UTF8ToString(text); });
+
 // One repetition a repaint, so the page stays alive between them.
 EM_BOOL Repaint(double, void*) {
-  if (!warmedUp) {
-    DrawWaited();  // the first frame compiles the rasterizer's shaders
-    warmedUp = true;
+  Phase& now = phases[phase];
+  if (repetition < 0) {
+    now.draw();
+    repetition = 0;
     return EM_TRUE;
   }
   const double start = emscripten_get_now();
-  for (int i = 0; i < kFramesPerRepetition; ++i) DrawWaited();
-  msPerFrame[repetitions++] = (emscripten_get_now() - start) / kFramesPerRepetition;
-  if (repetitions < kRepetitions) return EM_TRUE;
-  Report(msPerFrame, kRepetitions);
+  for (int i = 0; i < kFramesPerRepetition; ++i) now.draw();
+  now.msPerFrame[repetition++] = (emscripten_get_now() - start) / kFramesPerRepetition;
+  if (repetition < kRepetitions) return EM_TRUE;
+  if (++phase < 2) {
+    repetition = -1;
+    return EM_TRUE;
+  }
+  Report(phases[0].msPerFrame, phases[1].msPerFrame, kRepetitions);
   return EM_FALSE;
 }
 

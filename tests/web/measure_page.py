@@ -72,9 +72,13 @@ def bench_page(base):
             "return gl.getParameter(names ? names.UNMASKED_RENDERER_WEBGL : gl.RENDERER)")
     if isinstance(result, str):
         raise RuntimeError("the drawing benchmark failed: " + result)
-    print("drawn frame, the desktop benchmark's 16 mid-game vessels (BM_DrawFrame's load), "
-          "%s: median %.2f ms (%s)" % (renderer, statistics.median(result),
-                                       ", ".join("%.2f" % r for r in result)))
+    print("on %s, each frame waited for:" % renderer)
+    for name, what in (("drawn", "drawn frame, the desktop benchmark's 16 mid-game vessels "
+                                 "(BM_DrawFrame's load)"),
+                       ("empty", "the frame with nothing drawn (BM_DrawEmptyFrame)")):
+        times = result[name]
+        print("  %s: median %.2f ms (%s)" % (what, statistics.median(times),
+                                             ", ".join("%.2f" % t for t in times)))
 
 
 def drawn_frames(base, script, runs):
