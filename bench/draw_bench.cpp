@@ -13,8 +13,11 @@
 #include "platform/sdl/font_sources.h"
 #include "render/draw_frame.h"
 #include "render/gfx.h"
+#include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
 #include "session/panel_layout.h"
+
+namespace tolv {
 
 namespace {
 
@@ -92,6 +95,42 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The frame drawn both ways in turn, frame by frame, so that both see the same machine:
+// the glow from centre lines (the time reported) and every segment as nine lines (the
+// line_by_line_us counter), with the ratio of the two.
+void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
+  ShellFixture row;
+  row.SetUpMidGameRow(kMaxVessels);
+  OffscreenDevice device;
+  if (!device.Ready(state)) return;
+  HistoryStrip strip{};
+  auto frameDrawn = [&](GlowDrawing drawing) {
+    SetGlowDrawing(drawing);
+    return SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
+  };
+  const GlowDrawing before = CurrentGlowDrawing();
+  frameDrawn(GlowDrawing::LineByLine);  // the first frames compile the rasterizer's shaders
+  frameDrawn(GlowDrawing::FromCentreLines);
+  double fast = 0.0;
+  double reference = 0.0;
+  uint64_t drawCalls = 0;
+  for (auto _ : state) {
+    reference += frameDrawn(GlowDrawing::LineByLine);
+    const uint64_t callsBefore = GfxDrawCallCount();
+    const double frame = frameDrawn(GlowDrawing::FromCentreLines);
+    drawCalls += GfxDrawCallCount() - callsBefore;
+    state.SetIterationTime(frame);
+    fast += frame;
+  }
+  SetGlowDrawing(before);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["line_by_line_us"] = reference / frames * 1e6;
+  state.counters["to_line_by_line"] = fast / reference;
+  state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
+  state.counters["budget_pct"] = fast / frames / kFrameBudgetSeconds * 100.0;
+}
+BENCHMARK(BM_DrawFrameBesideLineByLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The frame's two parts apart, to see where its time goes: the frame with nothing drawn
 // (clear, present), and the 16 vessels alone, each through its canvas onto its panel.
 void BM_DrawEmptyFrame(benchmark::State& state) {
@@ -147,3 +186,5 @@ void BM_DrawVessels(benchmark::State& state) {
 BENCHMARK(BM_DrawVessels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "session/screen_area.h"
 
+namespace tolv {
+
 // The graphics layer: a 1,024 x 768 back buffer, three 512 x 512 render targets, a bitmap
 // font and a banner, drawn with pre-transformed 2-D primitives. Coordinates are pixels of
 // the current render target, x right, y down, origin top left; colours are 0xAARRGGBB.
@@ -33,7 +35,7 @@ struct GfxBanner {
   GfxTexture texture;
 };
 
-enum class GfxBlend { One, SrcAlpha, InvSrcAlpha };
+enum class GfxBlend { Zero, One, SrcAlpha, InvSrcAlpha };
 
 // What the drawing needs of the window it shows its pictures in, given by the platform.
 struct GfxDisplay {
@@ -94,6 +96,11 @@ void GfxWholeTarget();
 void GfxClear(uint32_t colour);
 void GfxSetBlend(GfxBlend source, GfxBlend destination);
 
+// How a blended source meets the target: added, as for every picture; or the larger of
+// the two in colour and their sum in alpha, for keeping a map of what covers each pixel.
+enum class GfxCombine { Add, MaxColourSumAlpha };
+void GfxSetCombine(GfxCombine combine);
+
 void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour);
 void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,
                  float uR, float vB);
@@ -111,3 +118,5 @@ uint64_t GfxDrawCallCount();
 // Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top.
 void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
                    uint32_t* pixels);
+
+}  // namespace tolv

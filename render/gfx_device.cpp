@@ -9,6 +9,9 @@
 #include "render/gl_api.h"
 #include "render/letterbox.h"
 #include "render/pixel_order.h"
+#include "render/vessel_glow.h"
+
+namespace tolv {
 
 GfxSurface* BackBufferSurface = nullptr;
 GfxTexture* VesselCanvas = nullptr;
@@ -24,6 +27,7 @@ struct Device {
   GfxDisplay display;
   bool started;  // GL objects may exist and must be released
   bool batchReady;
+  bool glowReady;
   uint32_t backBufferStore;
   GfxSurface backBuffer;
   GfxTexture canvas;
@@ -36,6 +40,7 @@ struct Device {
   bool inRegion;
   GfxBlend source;
   GfxBlend destination;
+  GfxCombine combine;
   int32_t largestDrawable[2];  // the driver's largest viewport, width and height
 };
 
@@ -53,6 +58,8 @@ bool Fail(const char* format, ...) {
 
 GLenum GlBlend(GfxBlend blend) {
   switch (blend) {
+    case GfxBlend::Zero:
+      return GL_ZERO;
     case GfxBlend::One:
       return GL_ONE;
     case GfxBlend::SrcAlpha:
@@ -107,6 +114,8 @@ bool MakeTargets() {
   if (!CreateTargetTexture(&device.canvas, &device.canvasSurface, kTargetTextureSize,
                            kTargetTextureSize))
     return Fail("cannot create the vessel canvas");
+  if (!GlowInit()) return Fail("cannot create the outline map");
+  device.glowReady = true;
   for (int i = 0; i < 2; ++i) {
     if (!CreateTargetTexture(&device.history[i], &device.historySurface[i], kTargetTextureSize,
                              kTargetTextureSize))
@@ -139,6 +148,8 @@ void SetFixedState() {
   device.source = GfxBlend::SrcAlpha;
   device.destination = GfxBlend::InvSrcAlpha;
   glBlendFunc(GlBlend(device.source), GlBlend(device.destination));
+  device.combine = GfxCombine::Add;
+  glBlendEquation(GL_FUNC_ADD);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -219,6 +230,7 @@ void GfxShutdown() {
       DestroySurface(&device.historySurface[i]);
       DestroyTexture(&device.history[i]);
     }
+    if (device.glowReady) GlowShutdown();
     DestroySurface(&device.canvasSurface);
     DestroyTexture(&device.canvas);
     DestroySurface(&device.backBuffer);
@@ -273,6 +285,16 @@ void GfxSetBlend(GfxBlend source, GfxBlend destination) {
   device.destination = destination;
 }
 
+void GfxSetCombine(GfxCombine combine) {
+  if (combine == device.combine) return;
+  BatchFlush();
+  if (combine == GfxCombine::Add)
+    glBlendEquation(GL_FUNC_ADD);
+  else
+    glBlendEquationSeparate(GL_MAX, GL_FUNC_ADD);
+  device.combine = combine;
+}
+
 uint64_t GfxDrawCallCount() {
   return BatchDrawCalls();
 }
@@ -287,3 +309,5 @@ void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t widt
   RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
 }
+
+}  // namespace tolv

@@ -1,6 +1,8 @@
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kInnerGlowAlpha = 0x50;
@@ -23,11 +25,7 @@ constexpr Offset kOuterGlow[4] = {{-2, 0}, {0, 2}, {2, 0}, {0, -2}};
 }  // namespace
 
 void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour) {
-  // Through pixel centres, as the game's lines were drawn: whole coordinates would lie on
-  // pixel boundaries here, and which row or column they land in would be left to chance.
-  const GfxVertex line[2] = {{x0 + 0.5f, y0 + 0.5f, 0.0f, 0.0f, colour},
-                             {x1 + 0.5f, y1 + 0.5f, 0.0f, 0.0f, colour}};
-  BatchAppend(GfxPrimitive::Lines, kNoTexture, line, 2);
+  BatchAppendLine(BatchShading::Plain, x0, y0, x1, y1, colour);
 }
 
 void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,
@@ -39,13 +37,9 @@ void GfxDrawQuadUV(float x0, float y0, float x1, float y1, uint32_t colour,
                    const GfxTexture* texture, float uL, float vT, float uR, float vB) {
   // A fan of top-left, top-right, bottom-right, bottom-left, as two triangles; corners
   // are not shifted, so texels map one to one onto pixels.
-  const GfxVertex topLeft = {x0, y0, uL, vT, colour};
-  const GfxVertex topRight = {x1, y0, uR, vT, colour};
-  const GfxVertex bottomRight = {x1, y1, uR, vB, colour};
-  const GfxVertex bottomLeft = {x0, y1, uL, vB, colour};
-  const GfxVertex triangles[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
-  BatchAppend(GfxPrimitive::Triangles, texture != nullptr ? texture->name : kNoTexture, triangles,
-              6);
+  const bool textured = texture != nullptr;
+  BatchAppendQuad(textured ? BatchShading::Textured : BatchShading::Plain,
+                  textured ? texture->name : kNoTexture, x0, y0, x1, y1, colour, uL, vT, uR, vB);
 }
 
 void GfxDrawGlyph(int32_t x, int32_t y, uint32_t colour, int32_t cell) {
@@ -78,3 +72,5 @@ void GfxDrawBanner(uint32_t colour) {
   GfxDrawQuadUV(left, top, left + image.width, top + image.height, colour, &image, 0.0f, 0.0f, 1.0f,
                 1.0f);
 }
+
+}  // namespace tolv

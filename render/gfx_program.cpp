@@ -4,6 +4,8 @@
 
 #include "render/gl_api.h"
 
+namespace tolv {
+
 namespace {
 
 // Each source follows the version lines of the GL in use (kShaderVersionLines), so one set
@@ -66,7 +68,9 @@ GLuint CompileShader(GLenum kind, const char* source) {
   return 0;
 }
 
-GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
+}  // namespace
+
+uint32_t LinkProgram(const char* vertexSource, const char* fragmentSource) {
   GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource);
   GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentSource);
   GLuint program = 0;
@@ -87,12 +91,16 @@ GLuint LinkProgram(const char* vertexSource, const char* fragmentSource) {
   return program;
 }
 
-}  // namespace
-
 uint32_t BuildPrimitiveProgram() {
   return LinkProgram(kVertexSource, kFragmentSource);
+}
+
+const char* PlainVertexSource() {
+  return kPlainVertexSource;
 }
 
 uint32_t BuildPlainColourProgram() {
   return LinkProgram(kPlainVertexSource, kPlainFragmentSource);
 }
+
+}  // namespace tolv

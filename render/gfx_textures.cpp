@@ -1,9 +1,12 @@
 #include "render/gfx_textures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "render/gl_api.h"
 #include "render/pixel_order.h"
+
+namespace tolv {
 
 namespace {
 
@@ -51,11 +54,46 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   return converted && name != 0 && glGetError() == GL_NO_ERROR;
 }
 
+void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture->name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Words become R, G, B, A bytes a band of rows at a time, in storage of a fixed size:
+  // this runs every frame, and GL ES takes no BGRA.
+  constexpr int32_t kBandBytes = 16384;
+  uint8_t band[kBandBytes];
+  const int32_t width = texture->width;
+  if (width <= 0 || width * 4 > kBandBytes) return;
+  const int32_t bandRows = kBandBytes / (width * 4);
+  for (int32_t y = 0; y < texture->height; y += bandRows) {
+    const int32_t rows = std::min(bandRows, texture->height - y);
+    ArgbToRgbaBytes(pixels + static_cast<size_t>(y) * width, width, rows, width, band);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+  }
+}
+
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {
   if (!CreateImageTexture(texture, width, height, nullptr, 0)) return false;
   glGenFramebuffers(1, &surface->framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+  return AttachAndClear(surface, width, height, 0x00000000);
+}
+
+bool CreateTargetTextures(GfxTexture* textures, int32_t count, GfxSurface* surface,
+                          int32_t width, int32_t height) {
+  constexpr int32_t kMostOutputs = 4;
+  if (count < 1 || count > kMostOutputs) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!CreateImageTexture(&textures[i], width, height, nullptr, 0)) return false;
+  }
+  glGenFramebuffers(1, &surface->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+  GLenum outputs[kMostOutputs] = {};
+  for (int32_t i = 0; i < count; ++i) {
+    outputs[i] = GL_COLOR_ATTACHMENT0 + i;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, outputs[i], GL_TEXTURE_2D, textures[i].name, 0);
+  }
+  glDrawBuffers(count, outputs);
   return AttachAndClear(surface, width, height, 0x00000000);
 }
 
@@ -84,3 +122,5 @@ void DestroyRenderbuffer(uint32_t* renderbuffer) {
   if (*renderbuffer != 0) glDeleteRenderbuffers(1, renderbuffer);
   *renderbuffer = 0;
 }
+
+}  // namespace tolv

@@ -4,83 +4,14 @@
 #include <cstdio>
 
 #include "render/gfx.h"
+#include "render/vessel_outline.h"
+
+namespace tolv {
 
 namespace {
 
-constexpr uint32_t kPieceColour = 0xFFFFFF00;
-constexpr uint32_t kTargetColour = 0xFFFF0000;
-constexpr uint32_t kOtherColour = 0xFFFFFFFF;
-constexpr uint32_t kInnerGlowAlpha = 0x60;
-constexpr uint32_t kOuterGlowAlpha = 0x30;
 constexpr uint32_t kScoreColour = 0xFFFFFFFF;
 constexpr uint32_t kGameOverScoreColour = 0xFFFF0000;
-
-uint32_t WithAlpha(uint32_t colour, uint32_t alpha) {
-  return (colour & 0x00FFFFFF) | (alpha << 24);
-}
-
-uint32_t BaseColour(uint32_t kind) {
-  if (kind & KindPlayer) return kPieceColour;
-  if (kind & KindTarget) return kTargetColour;
-  return kOtherColour;
-}
-
-// A hit rock fades from about 70 % opacity toward nothing as its clock runs out.
-uint32_t RockColour(const Rock& rock, uint32_t kind) {
-  uint32_t colour = BaseColour(kind);
-  if (rock.fade > 0.0f) {
-    int32_t alpha = 191 - static_cast<int32_t>(rock.fade * 191.0f / rock.fadeLength);
-    colour = WithAlpha(colour, static_cast<uint32_t>(alpha) & 0xFF);
-  }
-  return colour;
-}
-
-struct Shift {
-  float dx;
-  float dy;
-  uint32_t alpha;
-};
-
-constexpr Shift kGlow[8] = {{1, 0, kInnerGlowAlpha},  {-1, 0, kInnerGlowAlpha},
-                            {0, -1, kInnerGlowAlpha}, {0, 1, kInnerGlowAlpha},
-                            {2, 0, kOuterGlowAlpha},  {-2, 0, kOuterGlowAlpha},
-                            {0, -2, kOuterGlowAlpha}, {0, 2, kOuterGlowAlpha}};
-
-void DrawGlowingSegment(Vec2 a, Vec2 b, uint32_t colour) {
-  for (const Shift& s : kGlow)
-    GfxDrawLine(a.x + s.dx, a.y + s.dy, b.x + s.dx, b.y + s.dy, WithAlpha(colour, s.alpha));
-  GfxDrawLine(a.x, a.y, b.x, b.y, colour);
-}
-
-Vec2 ToCanvas(Vec2 world, float scale) {
-  return Vec2{world.x * scale, world.y * scale};
-}
-
-// Every segment the vessel shows, in drawing order, in canvas pixels: one closed outline per
-// area of every rock in play but the wall; an area's byte is the running vertex count at
-// its end.
-template <typename Visit>
-void ForEachSegment(const GameVessel* vessel, int32_t size, Visit visit) {
-  const float scale = static_cast<float>(size) / static_cast<float>(kFieldSize);
-  for (int32_t i = 1; i < kMaxRocks; ++i) {  // rock 0, the wall, is never drawn
-    const Rock& rock = vessel->rock[i];
-    if (rock.state == kStateFree || rock.areaStart < 0 || rock.vertexWStart < 0) continue;
-    const uint32_t colour = RockColour(rock, vessel->tag[i].kind);
-    const Vec2* world = vessel->vertexW + rock.vertexWStart;
-    int32_t areaBegin = 0;
-    for (int32_t k = rock.areaStart; k < kPoolSize && vessel->areaVertex[k] != 0; ++k) {
-      int32_t areaEnd = vessel->areaVertex[k];
-      if (areaEnd <= areaBegin || rock.vertexWStart + areaEnd > kPoolSize) break;
-      Vec2 previous = ToCanvas(world[areaEnd - 1], scale);
-      for (int32_t j = areaBegin; j < areaEnd; ++j) {
-        Vec2 current = ToCanvas(world[j], scale);
-        visit(current, previous, colour);
-        previous = current;
-      }
-      areaBegin = areaEnd;
-    }
-  }
-}
 
 void DrawScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   char text[16];
@@ -92,14 +23,15 @@ void DrawScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
 }  // namespace
 
 void DrawVesselOutlines(const GameVessel* vessel, int32_t size) {
-  ForEachSegment(vessel, size, DrawGlowingSegment);
+  ForEachOutlineSegment(vessel, size, DrawSegmentLineByLine);
 }
 
 OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size) {
   OutlineExtent extent{0.0f, 0.0f};
   bool first = true;
   bool broken = false;
-  ForEachSegment(vessel, size, [&](Vec2 a, Vec2, uint32_t) {
+  ForEachOutlineSegment(vessel, size, [&](const OutlineSegment& segment) {
+    const Vec2 a = segment.a;
     // Every segment ends where the next one of its outline starts, so its first ends
     // cover them all.
     const float low = a.x < a.y ? a.x : a.y;
@@ -133,3 +65,5 @@ void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
   DrawVesselScore(vessel, x, y, size);
 }
+
+}  // namespace tolv

@@ -2,7 +2,10 @@
 
 #include "render/gfx.h"
 #include "render/vessel_regions.h"
+#include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
+
+namespace tolv {
 
 namespace {
 
@@ -48,6 +51,10 @@ void DrawVesselRow(const GameVessel* vessels, int32_t count, const int32_t* left
   if (count > kMaxVessels) count = kMaxVessels;
   OutlineExtent extents[kMaxVessels] = {};
   for (int32_t i = 0; i < count; ++i) extents[i] = MeasureVesselOutlines(&vessels[i], size);
+  if (CurrentGlowDrawing() == GlowDrawing::FromCentreLines) {
+    DrawGlowingRow(vessels, count, left, top, size, extents);
+    return;
+  }
   const RegionPlan plan = PlanVesselRegions(extents, count, size);
   for (int32_t pass = 0; pass < plan.passes; ++pass) {
     DrawPassIntoCanvas(vessels, count, plan, pass, size);
@@ -64,3 +71,5 @@ void DrawVesselRow(const GameVessel* vessels, int32_t count, const int32_t* left
   }
   GfxSetRenderTarget(BackBufferSurface);
 }
+
+}  // namespace tolv

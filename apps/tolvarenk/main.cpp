@@ -23,6 +23,8 @@
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kProgram[] = "tolvarenk";
@@ -59,23 +61,31 @@ void NoteRecordingLost() {
                kept.recordPath, std::strerror(errno));
 }
 
-// Before the frame consumes its input: the replayed script's events of this frame, then
-// the input as the frame will consume it into the recording.
-void TakeFrameInput() {
-  if (kept.replaying) {
-    FeedScriptFrame(&kept.replay, kept.frame, &input);
-    if (ScriptEventsLeft(kept.replay) == 0) {
-      kept.replaying = false;
-      PlatformTakePlayerInput(true);  // the script is used up: the game goes on live
-    }
+// The replayed script's events of this frame. False when the script's Escape ends the
+// session before this frame, as it ends the runner's.
+bool FeedReplay() {
+  if (!kept.replaying) return true;
+  const bool quitBefore = input.quit;
+  FeedScriptFrame(&kept.replay, kept.frame, &input);
+  if (ScriptEventsLeft(kept.replay) == 0) {
+    kept.replaying = false;
+    PlatformTakePlayerInput(true);  // the script is used up: the game goes on live
   }
-  if (input.quit || kept.recordFile == nullptr || kept.recording.failed) return;
+  return quitBefore || !input.quit;
+}
+
+// The input as this frame consumes it, into the recording.
+void RecordFrame() {
+  if (kept.recordFile == nullptr || kept.recording.failed) return;
   if (!RecordFrameInput(&kept.recording, kept.frame, input)) NoteRecordingLost();
 }
 
+// After Escape or the window's closing one more frame may still run (the loop looks at the
+// quit after its frame): it is simulated and recorded like any other, and the recording's
+// Escape follows it.
 void RunFrame() {
-  TakeFrameInput();
-  if (input.quit) return;  // Escape ends the session before this frame, as in the runner
+  if (!FeedReplay()) return;
+  RecordFrame();
   SimulateFrame(&shell, &input);
   DrawFrame(&shell, &history);
   ++kept.frame;
@@ -170,6 +180,10 @@ int Run(const GameOptions& options) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   const Utf8Arguments arguments(argc, argv);

@@ -10,12 +10,15 @@
 #include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/screen.h"
+#include "render/vessel_glow.h"
 #include "render/vessel_regions.h"
 #include "shape/debug_log.h"
 #include "session/frame.h"
 #include "session/vessel_slots.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
+
+namespace tolv {
 
 namespace {
 
@@ -124,6 +127,15 @@ class SameScreen : public GfxFixture {
 #endif
     GfxFixture::SetUp();
     StartHistory(&strip_);
+    // The canvas is shared the same way whichever way the glow is drawn; line by line,
+    // the picture must not change by a single pixel.
+    drawingBefore_ = CurrentGlowDrawing();
+    SetGlowDrawing(GlowDrawing::LineByLine);
+  }
+
+  void TearDown() override {
+    SetGlowDrawing(drawingBefore_);
+    GfxFixture::TearDown();
   }
 
   // Draws the frame's screen one vessel at a time and then sharing the canvas, and counts
@@ -155,6 +167,7 @@ class SameScreen : public GfxFixture {
     for (int32_t i = 0; i < count; ++i) shared += plan.region[i].pass != kOwnPass;
     return shared;
   }
+  GlowDrawing drawingBefore_ = GlowDrawing::LineByLine;
   HistoryStrip strip_;
 };
 
@@ -242,3 +255,5 @@ TEST_F(HandMadeRow, OverlappingPanelsOfAGlideLookTheSame) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -1,7 +1,8 @@
 #pragma once
 
 // The browser build's C++ library (emscripten 3.1.6's libc++) predates std::bit_cast; the
-// compiler's builtin does the same. Included ahead of every source of that build.
+// compiler's builtin does the same. Included ahead of every source of that build (so it
+// lives with the build's own files, outside the project's namespace).
 
 #include <bit>
 

@@ -1,0 +1,66 @@
+// Drawing allocates nothing per frame, the glow from centre lines or line by line alike.
+// This binary counts every allocation through the global operator new.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "render/draw_frame.h"
+#include "render/gfx.h"
+#include "render/vessel_glow.h"
+#include "session/frame.h"
+#include "session/vessel_slots.h"
+#include "shape/debug_log.h"
+#include "tests/render/gfx_fixture.h"
+#include "tests/support/allocation_counter.h"
+
+namespace tolv {
+
+namespace {
+
+class DrawAllocation : public GfxFixture, public ::testing::WithParamInterface<GlowDrawing> {};
+
+// A row split up to sixteen vessels, then played on: the frames after the splits are drawn
+// with the count of allocations kept before and after.
+TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
+  SetDebugSink(DiscardDebugText, nullptr);
+  ConstructVesselSlots();
+  ShellState shell{};
+  InputState input{};
+  HistoryStrip strip{};
+  StartHistory(&strip);
+  StartShell(&shell, &input, VesselSlots(), 541);
+  const GlowDrawing before = CurrentGlowDrawing();
+  SetGlowDrawing(GetParam());
+  for (int32_t frame = 0; frame < 600 && shell.vesselCount < kMaxVessels; ++frame) {
+    if (shell.transitionStep == 0) {
+      input.clickButtons = kButtonLeft;
+      input.clickX = static_cast<int32_t>(shell.panelX[shell.vesselCount - 1] + 8);
+      input.clickY = 384;
+    }
+    SimulateFrame(&shell, &input);
+    DrawFrame(&shell, &strip);
+  }
+  ASSERT_EQ(shell.vesselCount, kMaxVessels);
+  int64_t drawn = 0;
+  for (int32_t frame = 0; frame < 40; ++frame) {
+    SimulateFrame(&shell, &input);
+    const int64_t before = AllocationCount();
+    DrawFrame(&shell, &strip);
+    drawn += AllocationCount() - before;
+  }
+  EXPECT_EQ(drawn, 0);
+  SetGlowDrawing(before);
+  DestroyVesselSlots();
+  SetDebugSink(nullptr, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, DrawAllocation,
+                         ::testing::Values(GlowDrawing::FromCentreLines, GlowDrawing::LineByLine),
+                         [](const ::testing::TestParamInfo<GlowDrawing>& info) {
+                           return info.param == GlowDrawing::LineByLine ? "LineByLine"
+                                                                        : "FromCentreLines";
+                         });
+
+}  // namespace
+
+}  // namespace tolv
