@@ -51,11 +51,11 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   return converted && name != 0 && glGetError() == GL_NO_ERROR;
 }
 
-void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels) {
+void UpdateImageTexture(const GfxTexture* texture, const uint8_t* rgba) {
   glBindTexture(GL_TEXTURE_2D, texture->name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_BGRA,
-                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rgba);
 }
 
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {

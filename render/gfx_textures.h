@@ -24,8 +24,8 @@ bool CreateTargetTextures(GfxTexture* textures, int32_t count, GfxSurface* surfa
 bool CreateRenderbufferSurface(GfxSurface* surface, uint32_t* renderbuffer, int32_t width,
                                int32_t height);
 
-// Replaces every texel; pixels as for CreateImageTexture, rows packed.
-void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels);
+// Replaces every texel from R, G, B, A bytes, rows packed (see pixel_order.h).
+void UpdateImageTexture(const GfxTexture* texture, const uint8_t* rgba);
 
 void DestroyTexture(GfxTexture* texture);
 void DestroySurface(GfxSurface* surface);
