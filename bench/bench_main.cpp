@@ -9,6 +9,8 @@
 #include "shape/debug_log.h"
 #endif
 
+namespace tolv {
+
 namespace {
 
 std::string CpuModel() {
@@ -24,6 +26,10 @@ std::string CpuModel() {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
 #ifdef TOLV_BENCH_QUIET_LOG

@@ -7,6 +7,8 @@
 #include "game/game_setup.h"
 #include "physics/physics_step.h"
 
+namespace tolv {
+
 namespace {
 
 // Placement of the stress position's extra bodies: a fixed sequence, independent of the
@@ -116,3 +118,5 @@ bool SetUpLoad(GameVessel* vessel, Load load) {
   CopyGameVessel(position, vessel);
   return true;
 }
+
+}  // namespace tolv

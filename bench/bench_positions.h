@@ -4,6 +4,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 // The loads the simulation is measured at, each rebuilt from nothing at start.
 //
 // Opening: wall, fence and piece of a started game.
@@ -29,3 +31,5 @@ int32_t MidGameFrame();
 
 // Copies the load into the vessel, as a split would; false if the load cannot be built.
 bool SetUpLoad(GameVessel* vessel, Load load);
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
+namespace tolv {
+
 namespace {
 
 // The game's field of 192 units becomes 19.2 m, inside Box2D's tuned range of sizes.
@@ -104,3 +106,5 @@ int32_t Box2DPeer::BodyCount() const {
 int32_t Box2DPeer::ContactCount() const {
   return world_->GetContactCount();
 }
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 
 class b2World;
 
+namespace tolv {
+
 // The same bodies in a Box2D 2.4 world: one dynamic convex polygon per moving rock and one
 // static body of two-sided edges per container (the wall is the static box around the
 // field). No gravity, sleeping off, as the game's rocks never rest.
@@ -26,3 +28,5 @@ class Box2DPeer {
  private:
   std::unique_ptr<b2World> world_;
 };
+
+}  // namespace tolv

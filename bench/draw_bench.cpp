@@ -17,6 +17,8 @@
 #include "render/vessel_renderer.h"
 #include "session/panel_layout.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr double kFrameBudgetSeconds = 0.016;
@@ -184,3 +186,5 @@ void BM_DrawVessels(benchmark::State& state) {
 BENCHMARK(BM_DrawVessels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "bench/shell_fixture.h"
 #include "session/frame.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr double kFrameBudgetSeconds = 0.016;
@@ -38,3 +40,5 @@ void BM_SimulateFrame(benchmark::State& state) {
 BENCHMARK(BM_SimulateFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #include "bench/peer_scene.h"
 
+namespace tolv {
+
 int32_t CountRocksInPlay(const RockBase* base) {
   int32_t count = 0;
   for (const Rock& rock : base->rock) {
@@ -30,3 +32,5 @@ bool PeerSceneFromRocks(const RockBase* base, PeerScene* scene) {
   }
   return true;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 // A vessel's rocks in play written out as plain polygons, so that another engine can be
 // given exactly the same bodies: same outlines, poses, velocities, masses and masks.
 
@@ -32,3 +34,5 @@ bool PeerSceneFromRocks(const RockBase* base, PeerScene* scene);
 
 // The number of rocks in play.
 int32_t CountRocksInPlay(const RockBase* base);
+
+}  // namespace tolv

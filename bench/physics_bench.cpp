@@ -12,6 +12,8 @@
 #include "game/game_rules.h"
 #include "physics/physics_step.h"
 
+namespace tolv {
+
 namespace {
 
 // Box2D keeps contacts between steps, so it runs on from its start for this many steps
@@ -159,3 +161,5 @@ BENCHMARK_CAPTURE(BM_StepVsBox2D, mid_game, Load::MidGame)->UseManualTime();
 BENCHMARK_CAPTURE(BM_StepVsBox2D, stress, Load::Stress)->UseManualTime();
 
 }  // namespace
+
+}  // namespace tolv

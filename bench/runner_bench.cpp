@@ -9,6 +9,8 @@
 #include "session/frame.h"
 #include "session/panel_layout.h"
 
+namespace tolv {
+
 namespace {
 
 // One minute of play at one frame every 16 ms.
@@ -54,3 +56,5 @@ void BM_ScriptedGame(benchmark::State& state) {
 BENCHMARK(BM_ScriptedGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace tolv

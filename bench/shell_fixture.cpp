@@ -6,6 +6,8 @@
 #include "session/panel_layout.h"
 #include "session/panels.h"
 
+namespace tolv {
+
 ShellFixture::ShellFixture() : slots_(new GameVessel[kMaxVessels]()) {
   for (int i = 0; i < kMaxVessels; i++) ConstructGameVessel(&slots_[i]);
 }
@@ -47,3 +49,5 @@ int32_t ShellFixture::RocksInPlay() const {
   for (int i = 0; i < shell.vesselCount; i++) rocks += CountRocksInPlay(&slots_[i]);
   return rocks;
 }
+
+}  // namespace tolv

@@ -9,6 +9,8 @@
 #include "session/input.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // The frame loop's sixteen slots with their screen and input state, built the way a player
 // builds a row: the mid-game vessel in slot 0, split on its panel until the row is full.
 class ShellFixture {
@@ -39,3 +41,5 @@ class ShellFixture {
   ShellState savedShell_{};
   InputState savedInput_{};
 };
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "bench/shell_fixture.h"
 #include "session/panels.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kRowBeforeSplit = kMaxVessels - 1;
@@ -35,3 +37,5 @@ void BM_SplitVessel(benchmark::State& state) {
 BENCHMARK(BM_SplitVessel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace tolv {
+
 static_assert(std::is_trivially_copyable_v<GameVessel>, "a vessel slot is copied as bytes");
 
 VesselSnapshot::VesselSnapshot(const GameVessel* vessel)
@@ -40,3 +42,5 @@ VesselSlot MakeVesselSlot() {
   ConstructGameVessel(slot.get());
   return slot;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 // A byte image of one vessel slot and its contact buffer, put back into the same slot so
 // that every benchmark iteration starts from the same position. Links inside the slot stay
 // valid because the slot does not move.
@@ -27,3 +29,5 @@ struct VesselSlotDeleter {
 };
 using VesselSlot = std::unique_ptr<GameVessel, VesselSlotDeleter>;
 VesselSlot MakeVesselSlot();
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kArguments = 4096;
@@ -80,3 +82,5 @@ BENCHMARK(BM_WorldAtan2);
 BENCHMARK(BM_LibraryAtan2);
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "fuzz/script_check.h"
 
+namespace tolv {
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char why[160];
   if (!CheckScriptParse(data, size, why, sizeof why)) {
@@ -12,3 +14,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "fuzz/world_ops.h"
 
+namespace tolv {
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const WorldOpsResult result = RunWorldOps(data, size);
   if (!result.ok) {
@@ -13,3 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 
 #include "session/script.h"
 
+namespace tolv {
+
 namespace {
 
 // Small, so that long inputs reach the capacity limit; the storage is exactly this large
@@ -75,3 +77,5 @@ bool CheckScriptParse(const uint8_t* data, size_t size, char* why, size_t whySiz
   if (!ok) return ErrorValid(error, why, whySize);
   return true;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // Feeds raw bytes to the runner's script parser and checks what it reports: accepted
 // events in frame order with every argument in range and within the caller's capacity,
 // or one terminated error line naming the script. Shared by the fuzzer and the replay
@@ -10,3 +12,5 @@
 
 // Returns true when the parser kept its contract; otherwise describes the breach in why.
 bool CheckScriptParse(const uint8_t* data, size_t size, char* why, size_t whySize);
+
+}  // namespace tolv

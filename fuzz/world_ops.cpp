@@ -12,6 +12,8 @@
 #include "shape/debug_log.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
@@ -272,3 +274,5 @@ WorldOpsResult RunWorldOps(const uint8_t* data, size_t size) {
   SetDebugSink(nullptr, nullptr);
   return result;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "game/game_rules_passes.h"
 
+namespace tolv {
+
 void UpdateGame(GameVessel* vessel) {
   RockPass(vessel);
   PiecePass(vessel);
@@ -17,3 +19,4 @@ void AdvanceClock(GameVessel* vessel) {
   ++vessel->frame;
 }
 
+}  // namespace tolv

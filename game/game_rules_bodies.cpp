@@ -6,6 +6,8 @@
 #include "shape/shape.h"
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kFadeLength = 15.0f;
@@ -81,3 +83,5 @@ int32_t MakeTarget(GameVessel* vessel, int corners, float size, float x, float y
   target.damping = 1.0f;
   return index;
 }
+
+}  // namespace tolv

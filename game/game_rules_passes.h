@@ -4,6 +4,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 // The passes of one frame of rules, in the order UpdateGame runs them.
 
 // Targets are pulled toward the piece; shots score on untouched targets and leave the
@@ -25,3 +27,5 @@ int32_t NearestTarget(const GameVessel* vessel);
 
 // A heading difference brought into -pi .. pi (pi itself is kept).
 float WrapHeadingError(float error);
+
+}  // namespace tolv

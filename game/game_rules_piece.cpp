@@ -7,6 +7,8 @@
 #include "shape/angles.h"
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kTurnRate = 4096.0f;  // the heading error is closed by 1/4096 per frame
@@ -85,3 +87,5 @@ void PiecePass(GameVessel* vessel) {
   TestDeath(vessel);
   FireOnTime(vessel);
 }
+
+}  // namespace tolv

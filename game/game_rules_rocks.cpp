@@ -6,6 +6,8 @@
 #include "physics/impulse.h"
 #include "physics/pair_list.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kPullStrength = -0.008f;  // negative: toward the piece
@@ -76,3 +78,5 @@ void RockPass(GameVessel* vessel) {
     }
   }
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "game/game_rules_passes.h"
 #include "shape/angles.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kHeadingSteps = 256;
@@ -57,3 +59,5 @@ void SpawnPass(GameVessel* vessel) {
   if (index < 0) return;  // tried again next frame with new draws
   vessel->spawnWait = std::max(kFastestWait, kSlowestWait - kWaitPerPoint * vessel->score);
 }
+
+}  // namespace tolv

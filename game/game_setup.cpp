@@ -6,6 +6,8 @@
 #include "shape/shape.h"
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kStaticInverted = kInverted | kLockX | kLockY | kLockRotation;
@@ -97,3 +99,5 @@ int DiscardRock(RockTag* tag) {
   }
   return 0;
 }
+
+}  // namespace tolv

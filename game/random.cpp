@@ -1,5 +1,7 @@
 #include "game/random.h"
 
+namespace tolv {
+
 void Seed(Random* random, int32_t seed) {
   // Any seed lands on a table position; a negative one wraps like the positive ones.
   const int32_t position = seed % kRandomBytesSize;
@@ -25,3 +27,5 @@ int32_t Next(Random* random, int32_t range) {
   const uint32_t value = high * 256u + low;
   return static_cast<int32_t>((value * static_cast<uint32_t>(range)) >> 16);
 }
+
+}  // namespace tolv

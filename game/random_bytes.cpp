@@ -3,6 +3,8 @@
 
 #include "game/random.h"
 
+namespace tolv {
+
 namespace {
 
 // The table is the SplitMix64 stream from state 0, each 64-bit output stored least
@@ -26,3 +28,5 @@ constexpr std::array<uint8_t, kRandomBytesSize> MakeRandomBytes() {
 }  // namespace
 
 constinit const std::array<uint8_t, kRandomBytesSize> RandomBytes = MakeRandomBytes();
+
+}  // namespace tolv

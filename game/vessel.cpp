@@ -5,6 +5,8 @@
 #include "game/game_setup.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kGrains = 1;
@@ -64,3 +66,5 @@ void DestroyGameVessel(GameVessel* vessel) {
   vessel->nPairMax = 0;
   vessel->findNext = nullptr;
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "game/random.h"
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 // RockTag::kind bits.
 constexpr uint32_t KindTarget = 1;
 constexpr uint32_t KindPlayer = 2;
@@ -46,3 +48,5 @@ void DestroyGameVessel(GameVessel* vessel);
 
 // Makes destination an independent copy of source, every link pointing into destination.
 void CopyGameVessel(const GameVessel* source, GameVessel* destination);
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "game/game_setup.h"
 #include "game/vessel.h"
 
+namespace tolv {
+
 static_assert(std::is_trivially_copyable_v<GameVessel>, "vessels are copied wholesale");
 
 namespace {
@@ -35,3 +37,5 @@ void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
   EmptyPairList(destination);
   RelinkInto(destination);
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 // Orders floats by value as unsigned integers: -0 just before +0, NaN beyond the infinities.
@@ -55,3 +57,5 @@ void FindBoxOverlaps(const PlayTable& table, OverlapRows* rows) {
     }
   }
 }
+
+}  // namespace tolv

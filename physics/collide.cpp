@@ -12,6 +12,8 @@
 #include "shape/outline_areas.h"
 #include "shape/point_depth.h"
 
+namespace tolv {
+
 namespace {
 
 // Edge-against-edge contacts show up as points just beside a vertex: up to three
@@ -135,3 +137,5 @@ float TestPoint(Rock* b, float px, float py, Rock* a, int* nearCount, int32_t ve
   }
   return depth;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include "physics/pair_list.h"
 #include "shape/collision_filter.h"
 
+namespace tolv {
+
 namespace {
 
 // A soft penalty: the push grows with the square of the depth up to a knee, then barely.
@@ -70,3 +72,5 @@ void ResolveContact(Rock* b, Rock* a, float px, float py, int contactEdge, float
   a->angularImpulse -= torqueA;
   b->angularImpulse += torqueB;
 }
+
+}  // namespace tolv

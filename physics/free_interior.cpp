@@ -6,6 +6,8 @@
 #include "shape/outline_areas.h"
 #include "shape/point_depth.h"
 
+namespace tolv {
+
 namespace {
 
 // Half side of the largest square about the body origin that every edge line leaves on
@@ -44,3 +46,5 @@ Box FreeInterior(const Rock* container) {
   const Box box{container->x - half, container->y - half, container->x + half, container->y + half};
   return CornersFree(container, box) ? box : kNoBox;
 }
+
+}  // namespace tolv

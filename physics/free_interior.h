@@ -2,6 +2,8 @@
 
 #include "physics/play_table.h"
 
+namespace tolv {
+
 // Holds no point: its minimum lies above its maximum.
 constexpr Box kNoBox{1.0f, 1.0f, 0.0f, 0.0f};
 
@@ -18,3 +20,5 @@ Box FreeInterior(const Rock* container);
 inline bool InBox(const Box& box, float x, float y) {
   return box.minX <= x && x <= box.maxX && box.minY <= y && y <= box.maxY;
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "shape/outline_areas.h"
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kSampleSpacing = 4.0f;
@@ -80,3 +82,5 @@ void RadialPushNow(Rock* rock, float cx, float cy, float strength, float falloff
   rock->vy += rock->impulseY / rock->mass;
   rock->vAngle += rock->angularImpulse / rock->inertia;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "shape/rock.h"
 
+namespace tolv {
+
 // Adds impulse (jx, jy) acting at world point (px, py).
 void ApplyImpulse(Rock* rock, float px, float py, float jx, float jy);
 
@@ -11,3 +13,5 @@ void RadialPush(Rock* rock, float cx, float cy, float strength, float falloff, f
 
 // The same push turned into velocity at once; earlier impulse sums are discarded.
 void RadialPushNow(Rock* rock, float cx, float cy, float strength, float falloff, float range);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace tolv {
+
 namespace {
 
 constexpr float kMaxVelocityChange = 0.5f;  // per substep, free rocks only
@@ -77,3 +79,5 @@ void IntegrateRock(RockBase* base, Rock* rock) {
   IntegrateTranslation(base, rock);
   IntegrateRotation(rock);
 }
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #include "physics/pair_list.h"
 
+namespace tolv {
+
 namespace {
 
 bool KeyHolds(uint32_t key, int32_t index) {
@@ -57,3 +59,5 @@ Pair* FindPair(RockBase* base, int32_t a, int32_t b, bool restart) {
   }
   return nullptr;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "physics/integrate.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 void StepPhysics(RockBase* base, int /*substep*/) {
   // Contacts only gather impulses, so every contact sees the poses of the last substep.
   CollideRocks(base);
@@ -13,3 +15,5 @@ void StepPhysics(RockBase* base, int /*substep*/) {
     UpdateWorldVertices(&rock);
   }
 }
+
+}  // namespace tolv

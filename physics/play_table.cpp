@@ -2,6 +2,8 @@
 
 #include "physics/free_interior.h"
 
+namespace tolv {
+
 void GatherInPlay(RockBase* base, PlayTable* table) {
   int count = 0;
   for (Rock& rock : base->rock) {
@@ -20,3 +22,5 @@ void GatherInPlay(RockBase* base, PlayTable* table) {
   }
   table->count = count;
 }
+
+}  // namespace tolv

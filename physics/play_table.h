@@ -4,6 +4,8 @@
 
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 struct Box {
   float minX;
   float minY;
@@ -34,3 +36,5 @@ struct PlayTable {
 
 // Fills the table with the rocks in play, lowest slot first.
 void GatherInPlay(RockBase* base, PlayTable* table);
+
+}  // namespace tolv

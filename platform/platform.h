@@ -4,6 +4,8 @@
 
 #include "session/input.h"
 
+namespace tolv {
+
 // The machine the game runs on: one window with its OpenGL context, the window's events,
 // the frame clock, the presenting of finished pictures and the loading of the font image
 // and the banner's glyphs. Each backend folder implements all of it (platform/sdl/ for
@@ -51,3 +53,5 @@ void PlatformStopDrawing();
 void PlatformCloseWindow();
 // Stops the video system: last, on the way out of the program.
 void PlatformQuit();
+
+}  // namespace tolv

@@ -2,9 +2,13 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 void DrawFrame(const ShellState* shell, HistoryStrip* strip, CanvasSharing sharing) {
   GfxBeginFrame();
   if (!shell->paused) UpdateHistory(shell, strip);
   ComposeScreen(shell, strip, sharing);
   GfxEndFrame();
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "session/screen_area.h"
 
+namespace tolv {
+
 // The graphics layer: a 1,024 x 768 back buffer, three 512 x 512 render targets, a bitmap
 // font and a banner, drawn with pre-transformed 2-D primitives. Coordinates are pixels of
 // the current render target, x right, y down, origin top left; colours are 0xAARRGGBB.
@@ -116,3 +118,5 @@ uint64_t GfxDrawCallCount();
 // Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top.
 void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
                    uint32_t* pixels);
+
+}  // namespace tolv

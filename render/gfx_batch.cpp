@@ -6,6 +6,8 @@
 #include "render/gfx_program.h"
 #include "render/gl_api.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kPrograms = 4;  // one per BatchShading, in its order
@@ -176,3 +178,5 @@ void BatchSetGlowTextures(uint32_t unit1, uint32_t unit2, uint32_t unit3) {
 uint64_t BatchDrawCalls() {
   return batch.drawCalls;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The vertex batch behind every primitive: vertices gather in a fixed buffer and go to GL
 // in one draw call when the kind of primitive or the texture changes, when the device
 // state changes (the device flushes first), or when the buffer is full.
@@ -56,3 +58,5 @@ void BatchSetGlowTextures(uint32_t unit1, uint32_t unit2, uint32_t unit3);
 void BatchSetTargetSize(int32_t width, int32_t height);
 
 uint64_t BatchDrawCalls();
+
+}  // namespace tolv

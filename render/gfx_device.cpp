@@ -11,6 +11,8 @@
 #include "render/pixel_order.h"
 #include "render/vessel_glow.h"
 
+namespace tolv {
+
 GfxSurface* BackBufferSurface = nullptr;
 GfxTexture* VesselCanvas = nullptr;
 GfxSurface* VesselCanvasSurface = nullptr;
@@ -307,3 +309,5 @@ void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t widt
   RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
   glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
 }
+
+}  // namespace tolv

@@ -1,6 +1,8 @@
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kInnerGlowAlpha = 0x50;
@@ -70,3 +72,5 @@ void GfxDrawBanner(uint32_t colour) {
   GfxDrawQuadUV(left, top, left + image.width, top + image.height, colour, &image, 0.0f, 0.0f, 1.0f,
                 1.0f);
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "render/gl_api.h"
 
+namespace tolv {
+
 namespace {
 
 // Each source follows the version lines of the GL in use (kShaderVersionLines), so one set
@@ -100,3 +102,5 @@ const char* PlainVertexSource() {
 uint32_t BuildPlainColourProgram() {
   return LinkProgram(kPlainVertexSource, kPlainFragmentSource);
 }
+
+}  // namespace tolv

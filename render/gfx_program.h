@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The shader programs: pixel positions to clip space, then texel x vertex colour, or the
 // vertex colour alone for what samples no texture (the same value: an absent texture is
 // opaque white, and 1 x colour is colour).
@@ -23,3 +25,5 @@ const char* PlainVertexSource();
 
 // Compiles and links the two stages; 0 when either does not compile or they do not link.
 uint32_t LinkProgram(const char* vertexSource, const char* fragmentSource);
+
+}  // namespace tolv

@@ -1,9 +1,12 @@
 #include "render/gfx_textures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "render/gl_api.h"
 #include "render/pixel_order.h"
+
+namespace tolv {
 
 namespace {
 
@@ -51,11 +54,21 @@ bool CreateImageTexture(GfxTexture* texture, int32_t width, int32_t height, cons
   return converted && name != 0 && glGetError() == GL_NO_ERROR;
 }
 
-void UpdateImageTexture(const GfxTexture* texture, const uint8_t* rgba) {
+void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels) {
   glBindTexture(GL_TEXTURE_2D, texture->name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width, texture->height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, rgba);
+  // Words become R, G, B, A bytes a band of rows at a time, in storage of a fixed size:
+  // this runs every frame, and GL ES takes no BGRA.
+  constexpr int32_t kBandBytes = 16384;
+  uint8_t band[kBandBytes];
+  const int32_t width = texture->width;
+  if (width <= 0 || width * 4 > kBandBytes) return;
+  const int32_t bandRows = kBandBytes / (width * 4);
+  for (int32_t y = 0; y < texture->height; y += bandRows) {
+    const int32_t rows = std::min(bandRows, texture->height - y);
+    ArgbToRgbaBytes(pixels + static_cast<size_t>(y) * width, width, rows, width, band);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+  }
 }
 
 bool CreateTargetTexture(GfxTexture* texture, GfxSurface* surface, int32_t width, int32_t height) {
@@ -109,3 +122,5 @@ void DestroyRenderbuffer(uint32_t* renderbuffer) {
   if (*renderbuffer != 0) glDeleteRenderbuffers(1, renderbuffer);
   *renderbuffer = 0;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 // Textures and render targets. Every texture has one level, point sampling and wrapping
 // coordinates; its row 0 is the top row of the picture.
 
@@ -24,9 +26,11 @@ bool CreateTargetTextures(GfxTexture* textures, int32_t count, GfxSurface* surfa
 bool CreateRenderbufferSurface(GfxSurface* surface, uint32_t* renderbuffer, int32_t width,
                                int32_t height);
 
-// Replaces every texel from R, G, B, A bytes, rows packed (see pixel_order.h).
-void UpdateImageTexture(const GfxTexture* texture, const uint8_t* rgba);
+// Replaces every texel; pixels as for CreateImageTexture, rows packed.
+void UpdateImageTexture(const GfxTexture* texture, const uint32_t* pixels);
 
 void DestroyTexture(GfxTexture* texture);
 void DestroySurface(GfxSurface* surface);
 void DestroyRenderbuffer(uint32_t* renderbuffer);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tolv {
+
 int GlContextVersion() {
 #if defined(TOLV_GLES)
   // "OpenGL ES 3.0 ...", as every GL ES names itself; a browser adds its WebGL version.
@@ -21,3 +23,5 @@ int GlContextVersion() {
   return epoxy_is_desktop_gl() ? epoxy_gl_version() : 0;
 #endif
 }
+
+}  // namespace tolv

@@ -13,6 +13,8 @@
 #include <epoxy/gl.h>
 #endif
 
+namespace tolv {
+
 // The first lines of every shader for this GL, and the GL the layer needs.
 #if defined(TOLV_GLES)
 constexpr const char kShaderVersionLines[] = "#version 300 es\nprecision highp float;\n";
@@ -27,3 +29,5 @@ constexpr int kGlVersionNeeded = 33;
 // The current context's version as major x 10 + minor; 0 when it is not of the GL above
 // (an OpenGL ES context where desktop OpenGL is drawn with, say).
 int GlContextVersion();
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 int PinDriver(dl_phdr_info* info, size_t, void*) {
@@ -21,8 +23,14 @@ void KeepGlDriverMapped() {
   dl_iterate_phdr(PinDriver, nullptr);
 }
 
+}  // namespace tolv
+
 #else
 
+namespace tolv {
+
 void KeepGlDriverMapped() {}  // no driver of Mesa's to keep
+
+}  // namespace tolv
 
 #endif

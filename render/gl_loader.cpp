@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 #define TOLV_GL_DEFINE(type, name) type tolv_##name = nullptr;
 TOLV_GL_FUNCTIONS(TOLV_GL_DEFINE)
 #undef TOLV_GL_DEFINE
@@ -35,3 +37,5 @@ bool LoadGlFunctions(void* (*procAddress)(const char* name), const char** missin
 #undef TOLV_GL_LOAD
   return true;
 }
+
+}  // namespace tolv

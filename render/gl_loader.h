@@ -6,6 +6,8 @@
 
 #include <GL/glcorearb.h>
 
+namespace tolv {
+
 // Every function the graphics layer calls, with the type of its pointer.
 #define TOLV_GL_FUNCTIONS(X)                                              \
   X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                              \
@@ -132,3 +134,5 @@ TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
 // Fills every pointer from procAddress (the window system's lookup, called with the
 // function's name). False when one is missing; missing then names it.
 bool LoadGlFunctions(void* (*procAddress)(const char* name), const char** missing);
+
+}  // namespace tolv

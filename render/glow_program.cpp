@@ -2,6 +2,8 @@
 
 #include "render/gfx_program.h"
 
+namespace tolv {
+
 namespace {
 
 // One quad per panel, where the panel lies in the canvas and the map; its blue byte is the
@@ -262,3 +264,5 @@ uint32_t BuildMapLineProgram() {
 uint32_t BuildGlowProgram() {
   return LinkProgram(kGlowVertexSource, kGlowFragmentSource);
 }
+
+}  // namespace tolv

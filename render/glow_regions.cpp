@@ -1,5 +1,7 @@
 #include "render/glow_regions.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kExactLimit = 256.0f;  // shifted cells keep every bit below this
@@ -46,3 +48,5 @@ GlowPlan PlanGlowRegions(const DrawnExtent* extents, int32_t count, int32_t size
   }
   return plan;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // Where each of a row of vessels draws its centre lines in the outline map: small panels,
 // side by side in cells, as many to a pass as fit. Larger panels are drawn line by line:
 // their long lines, where cut at the panel's top or left edge, are now and then drawn a
@@ -41,3 +43,5 @@ struct GlowPlan {
 // the pass is left; a vessel too large for a cell even at the map's corner, or reaching
 // too far for the map, is drawn line by line. An extent that is not a number fits nowhere.
 GlowPlan PlanGlowRegions(const DrawnExtent* extents, int32_t count, int32_t size);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -50,3 +52,5 @@ void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {
   GfxDrawLine(0, 0, 256, 0, 0xFF000000);
   DrawMarks(shell);
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // The history strip: one row per unpaused frame, kept in two render-target textures that
 // take turns, each frame's copy scrolling the other's rows down by one.
 
@@ -18,3 +20,5 @@ void StartHistory(HistoryStrip* strip);
 // middle half of the panel, at one eighth scale, as bright as the panel's fade. Not called
 // while paused.
 void UpdateHistory(const ShellState* shell, HistoryStrip* strip);
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 // Outside the picture the scaled position is pinned within a signed 16-bit range before it
@@ -41,3 +43,5 @@ int32_t DrawingAreaX(const Letterbox& box, int32_t windowX) {
 int32_t DrawingAreaY(const Letterbox& box, int32_t windowY) {
   return MapAxis(windowY, box.y, box.height, kBackBufferHeight);
 }
+
+}  // namespace tolv

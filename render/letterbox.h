@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // Where the 1,024 x 768 picture sits in a window of another size: scaled to fit with its
 // aspect kept, centred, black bars on the two other sides.
 
@@ -20,3 +22,5 @@ Letterbox FitLetterbox(int32_t windowWidth, int32_t windowHeight);
 // beyond the far edge.
 int32_t DrawingAreaX(const Letterbox& box, int32_t windowX);
 int32_t DrawingAreaY(const Letterbox& box, int32_t windowY);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace tolv {
+
 void ArgbToRgbaBytes(const uint32_t* argb, int32_t width, int32_t height, int32_t rowPixels,
                      uint8_t* rgba) {
   for (int32_t y = 0; y < height; ++y) {
@@ -23,3 +25,5 @@ void RgbaBytesToArgb(uint32_t* pixels, size_t count) {
                 bytes[2];
   }
 }
+
+}  // namespace tolv

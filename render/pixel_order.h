@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // The game keeps pixels as 0xAARRGGBB words; GL ES reads and writes them as the bytes R, G,
 // B, A. Desktop GL and GL ES share that byte order, so both go through these.
 
@@ -12,3 +14,5 @@ void ArgbToRgbaBytes(const uint32_t* argb, int32_t width, int32_t height, int32_
 
 // count pixels read as R, G, B, A bytes, turned into words where they lie.
 void RgbaBytesToArgb(uint32_t* pixels, size_t count);
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "render/vessel_renderer.h"
 #include "render/vessel_row.h"
 
+namespace tolv {
+
 const char kCreditLine[17] = "BY THE TOLV CREW";
 
 namespace {
@@ -69,3 +71,5 @@ void ComposeScreen(const ShellState* shell, const HistoryStrip* strip, CanvasSha
   DrawScoreLine(shell);
   if (shell->paused) GfxDrawBanner(kBannerColour);
 }
+
+}  // namespace tolv

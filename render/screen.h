@@ -3,6 +3,8 @@
 #include "render/history_strip.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // The whole screen of one frame, drawn after the frame's simulation.
 
 // How the vessels go through the shared canvas: small panels several at a time, or each
@@ -16,3 +18,5 @@ void ComposeScreen(const ShellState* shell, const HistoryStrip* strip,
 
 // The line under the title: exactly 16 characters, centred like the title.
 extern const char kCreditLine[17];
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tolv {
+
 namespace {
 
 uint16_t ReadLittle16(const uint8_t* bytes) {
@@ -94,3 +96,5 @@ bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32
   }
   return std::fclose(file) == 0 && ok;
 }
+
+}  // namespace tolv

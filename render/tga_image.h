@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // The Truevision TGA files the game reads and its font maker writes.
 
 constexpr size_t kTgaHeaderSize = 18;
@@ -42,3 +44,5 @@ bool DecodeTga(const uint8_t* bytes, size_t size, const TgaHeader& header, uint3
 // Writes 0xAARRGGBB pixels (row 0 at the top) as an uncompressed 32-bit TGA with its origin
 // at the top left.
 bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32_t height);
+
+}  // namespace tolv

@@ -6,8 +6,9 @@
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
 #include "render/glow_regions.h"
-#include "render/pixel_order.h"
 #include "render/vessel_outline.h"
+
+namespace tolv {
 
 namespace {
 
@@ -41,7 +42,6 @@ struct GlowState {
   GfxTexture rockLook[2];
   int32_t lookNow;
   uint32_t look[kMaxVessels * kMaxRocks];
-  uint8_t lookBytes[kMaxVessels * kMaxRocks * 4];
   bool byLines[kMaxVessels][kMaxRocks];  // the rocks drawn line by line, per vessel
   Box box[kMaxRocks];
 };
@@ -157,8 +157,7 @@ void FillRockLook(const GameVessel* vessels, int32_t count, const GlowPlan& plan
     for (int32_t r = 0; r < kMaxRocks; ++r) row[r] = RockColour(vessel.rock[r], vessel.tag[r].kind);
   }
   glow.lookNow = 1 - glow.lookNow;
-  ArgbToRgbaBytes(glow.look, kMaxRocks, kMaxVessels, kMaxRocks, glow.lookBytes);
-  UpdateImageTexture(&glow.rockLook[glow.lookNow], glow.lookBytes);
+  UpdateImageTexture(&glow.rockLook[glow.lookNow], glow.look);
   BatchSetGlowTextures(glow.rockLook[glow.lookNow].name, glow.map[1].name, glow.map[2].name);
 }
 
@@ -255,3 +254,5 @@ void DrawGlowingRow(const GameVessel* vessels, int32_t count, const int32_t* lef
   }
   GfxSetRenderTarget(BackBufferSurface);
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include "game/vessel.h"
 #include "render/vessel_renderer.h"
 
+namespace tolv {
+
 // The outlines' glow from their centre lines: each segment's centre line is drawn once
 // into a map of which segments cover each pixel, and the glow of every panel pixel is then
 // worked out in one pass from the map pixels around it, the nine lines of every segment
@@ -25,3 +27,5 @@ void GlowShutdown();
 // by line, as DrawVessel draws it. extents as MeasureVesselOutlines gives them.
 void DrawGlowingRow(const GameVessel* vessels, int32_t count, const int32_t* left, int32_t top,
                     int32_t size, const OutlineExtent* extents);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kPieceColour = 0xFFFFFF00;
@@ -39,3 +41,5 @@ uint32_t RockColour(const Rock& rock, uint32_t kind) {
   }
   return colour;
 }
+
+}  // namespace tolv

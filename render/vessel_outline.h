@@ -5,6 +5,8 @@
 #include "game/field.h"
 #include "game/vessel.h"
 
+namespace tolv {
+
 // What a vessel's outlines are made of, for every way of drawing them: the colour of each
 // rock and the segments of its closed outlines at panel scale, in drawing order.
 
@@ -72,3 +74,5 @@ void ForEachOutlineSegment(const GameVessel* vessel, int32_t size, Visit visit) 
     }
   }
 }
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #include "render/vessel_regions.h"
 
+namespace tolv {
+
 namespace {
 
 // Coordinates in the canvas keep all their bits below this, shifted or not.
@@ -37,3 +39,5 @@ RegionPlan PlanVesselRegions(const OutlineExtent* extents, int32_t count, int32_
   plan.passes = next == 0 ? 0 : (next - 1) / perPass + 1;
   return plan;
 }
+
+}  // namespace tolv

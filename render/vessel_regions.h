@@ -5,6 +5,8 @@
 #include "render/vessel_renderer.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // Where each of a row of vessels is drawn in the shared canvas. Small panels share it: a
 // pass draws several vessels side by side into regions of the canvas and then adds them
 // all onto the screen, so the canvas changes hands once per pass instead of once per
@@ -31,3 +33,5 @@ struct RegionPlan {
 
 // Shared regions in slot order, size x size each, as many to a pass as fit.
 RegionPlan PlanVesselRegions(const OutlineExtent* extents, int32_t count, int32_t size);
+
+}  // namespace tolv

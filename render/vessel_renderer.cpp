@@ -6,6 +6,8 @@
 #include "render/gfx.h"
 #include "render/vessel_outline.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kScoreColour = 0xFFFFFFFF;
@@ -63,3 +65,5 @@ void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
   DrawVesselScore(vessel, x, y, size);
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 // Draws one vessel into its size x size panel at (x, y) on the back buffer: the rocks'
 // outlines glowing on black (the piece yellow, targets red, the rest white, fading rocks
 // ever fainter), added onto the screen, and the vessel's score above the panel's top right
@@ -25,3 +27,5 @@ struct OutlineExtent {
   float high;
 };
 OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size);
+
+}  // namespace tolv

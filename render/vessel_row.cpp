@@ -5,6 +5,8 @@
 #include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -69,3 +71,5 @@ void DrawVesselRow(const GameVessel* vessels, int32_t count, const int32_t* left
   }
   GfxSetRenderTarget(BackBufferSurface);
 }
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 
 #include "session/script.h"
 
+namespace tolv {
+
 namespace {
 
 bool ReadDigits(const char* text, int64_t high, int64_t* value) {
@@ -90,3 +92,5 @@ bool FailCommandLine(CommandLine* line, const char* format, ...) {
   va_end(args);
   return false;
 }
+
+}  // namespace tolv

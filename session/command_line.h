@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // A program's command line, read option by option. Every reader of a value returns false
 // with one line in error (no program name, no line end) when the value is missing or wrong.
 
@@ -34,3 +36,5 @@ bool ReadFileValue(CommandLine* line, const char* option, const char** path);
 // Writes the message and returns false.
 bool FailCommandLine(CommandLine* line, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace tolv {
+
 FileIdentity IdentityOfOpenFile(int descriptor) {
   struct stat status;
   if (fstat(descriptor, &status) != 0) return FileIdentity{};
@@ -14,3 +16,5 @@ FileIdentity IdentityOfOpenFile(int descriptor) {
 bool IsSameFile(const FileIdentity& a, const FileIdentity& b) {
   return a.known && b.known && a.device == b.device && a.inode == b.inode;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // Which file an open descriptor reaches, whatever name or link led to it: two names for one
 // file give the same device and file number.
 
@@ -14,3 +16,5 @@ struct FileIdentity {
 FileIdentity IdentityOfOpenFile(int descriptor);
 
 bool IsSameFile(const FileIdentity& a, const FileIdentity& b);
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 #include "session/panels.h"
 #include "session/score_keeping.h"
 
+namespace tolv {
+
 namespace {
 
 void ReadPauseKey(ShellState* shell, InputState* input) {
@@ -56,3 +58,5 @@ void SimulateFrame(ShellState* shell, InputState* input) {
   if (!shell->paused) Simulate(shell);
   LayoutPanels(shell);
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace tolv {
+
 namespace {
 
 // Positions arrive as the two 16-bit halves of one word, each read unsigned: a press left
@@ -64,3 +66,5 @@ void InputKeyDown(InputState* input, int32_t keyCode) {
 void InputDestroy(InputState* input) {
   input->quit = true;
 }
+
+}  // namespace tolv

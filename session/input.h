@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The window's input state, written between frames and consumed by the frame.
 // Platform-free: the window layer turns its events into these calls.
 
@@ -32,3 +34,5 @@ Capture InputRightButtonUp(InputState* input);
 void InputWheel(InputState* input, int32_t delta);
 void InputKeyDown(InputState* input, int32_t keyCode);
 void InputDestroy(InputState* input);
+
+}  // namespace tolv

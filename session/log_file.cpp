@@ -9,6 +9,8 @@
 
 #include "session/utf8_files.h"
 
+namespace tolv {
+
 namespace {
 
 std::FILE* Refuse(const char* program, const char* what, const char* path, int descriptor,
@@ -70,3 +72,5 @@ bool CloseLogFile(LogFile* log, std::FILE* err) {
                std::strerror(log->writeError));
   return false;
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "session/file_identity.h"
 
+namespace tolv {
+
 // The file the debug log goes to with --log. Opened without truncating, so that a log
 // named after the script (through any name or link) is refused before a byte of it is lost;
 // every write is watched, so a log that cannot be written fails the run.
@@ -31,3 +33,5 @@ void WriteToLogFile(const char* text, void* context);
 // Flushes and closes. False, with the first failed write's reason on err, when any of the
 // log did not reach the file.
 bool CloseLogFile(LogFile* log, std::FILE* err);
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #include "session/panel_layout.h"
 
+namespace tolv {
+
 namespace {
 
 // Blend of a transition: `step` fifteenths of the way from `from` to `to`.
@@ -65,3 +67,5 @@ void LayoutPanels(ShellState* shell) {
   }
   if (step != 0) shell->transitionStep = step >= kTransitionFrames ? 0 : step + 1;
 }
+
+}  // namespace tolv

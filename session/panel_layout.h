@@ -5,6 +5,8 @@
 #include "session/screen_area.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // Where the panels stand on the drawing area.
 
 constexpr float kSinglePanelWidth = 512.0f;
@@ -26,3 +28,5 @@ int32_t PanelBottom(const ShellState* shell);
 // Sets this frame's panel widths and positions, advancing a running transition by one step;
 // runs every frame, paused or not.
 void LayoutPanels(ShellState* shell);
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "shape/angles.h"
 #include "session/panel_layout.h"
 
+namespace tolv {
+
 namespace {
 
 // The copy's piece is turned by one degree so the two games soon part ways.
@@ -104,3 +106,5 @@ void RemoveVessel(ShellState* shell, int32_t i) {
     Restart(shell);
   }
 }
+
+}  // namespace tolv

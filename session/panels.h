@@ -6,6 +6,8 @@
 #include "session/input.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // The row of vessels: the opening screen state and the two click actions on a panel.
 
 // One panel 512 pixels wide at x = 256, no transition, summed score 0, no game over,
@@ -28,3 +30,5 @@ void SplitVessel(ShellState* shell, int32_t i);
 // Removes live vessel i, closing the row up; with a single vessel whose game is over,
 // restarts it on the title screen instead.
 void RemoveVessel(ShellState* shell, int32_t i);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace tolv {
+
 namespace {
 
 constexpr size_t kLineSize = 64;
@@ -75,3 +77,5 @@ bool EndRecording(Recording* recording, int32_t framesRun, const char* summary) 
   return Write(recording, line) && Write(recording, "# ") && Write(recording, summary) &&
          Write(recording, "\n") && Flush(recording);
 }
+
+}  // namespace tolv

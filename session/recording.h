@@ -8,6 +8,8 @@
 #include "session/script.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // A session kept as a runner script while it is played: "seed S" first, then each frame's
 // input as the frame consumes it, so that the runner replays it exactly; at the end the
 // frame at which the session stopped as Escape, and the summary as a comment.
@@ -34,3 +36,5 @@ bool BeginRecording(Recording* recording, FILE* file, int32_t seed);
 bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& input);
 // framesRun: the frame that did not run; summary: FormatSummary's line.
 bool EndRecording(Recording* recording, int32_t framesRun, const char* summary);
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "session/command_line.h"
 
+namespace tolv {
+
 const char kSimUsage[] =
     "usage: tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] "
     "[--check]\n";
@@ -51,3 +53,5 @@ OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* option
   }
   return CheckScriptedRunOptions(&line, *options) ? OptionsResult::Run : OptionsResult::Error;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // The runner's command line:
 //   tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] [--check]
 // --seed may be left out when the script has a seed line.
@@ -33,3 +35,5 @@ bool ReadScriptedRunOption(CommandLine* line, const char* option, SimOptions* op
 // After the last option: false, with the message, when the seed or the frame count is
 // missing (a script may give the seed).
 bool CheckScriptedRunOptions(CommandLine* line, const SimOptions& options);
+
+}  // namespace tolv

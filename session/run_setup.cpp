@@ -2,6 +2,8 @@
 
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 bool LoadRunScript(const char* program, SimOptions* options, ScriptFile* script, FILE* err) {
   if (!LoadScriptFile(program, options->scriptPath, script, err)) return false;
   char error[256];
@@ -29,3 +31,5 @@ bool StopDebugLog(LogFile* log, FILE* err) {
   SetDebugSink(nullptr, nullptr);
   return log->file == nullptr || CloseLogFile(log, err);
 }
+
+}  // namespace tolv

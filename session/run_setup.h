@@ -7,6 +7,8 @@
 #include "session/run_options.h"
 #include "session/script_file.h"
 
+namespace tolv {
+
 // What a scripted run does before its first frame and after its last, the same in every
 // program that plays one. Failures are told on err in one line that starts with program.
 
@@ -21,3 +23,5 @@ bool StartDebugLog(const char* program, const char* path, const FileIdentity& sc
 // Sends the debug log back to standard error and closes the file, if any. False when some
 // of the log did not reach it.
 bool StopDebugLog(LogFile* log, FILE* err);
+
+}  // namespace tolv

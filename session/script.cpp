@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 constexpr int kMaxTokens = 4;  // frame, event, and at most two arguments
@@ -283,3 +285,5 @@ bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scri
   *chosen = given ? seed : script.seed;
   return true;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // Input scripts for the headless runner: one event a line, "FRAME EVENT ARGS...".
 //   F left X Y    a left press at (X, Y), released at once
 //   F right X Y   the same with the right button
@@ -58,3 +60,5 @@ size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize);
 // given and differ; scriptName names the script in that message.
 bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
                 int32_t* chosen, char* error, size_t errorSize);
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 
 #include "session/utf8_files.h"
 
+namespace tolv {
+
 namespace {
 
 // Says how large a refused script is: its real size when it is a plain file, and only that
@@ -65,3 +67,5 @@ bool ParseScriptText(const char* name, ScriptFile* file, char* error, size_t err
   file->script = Script{file->events.get(), lines, 0};
   return ParseScript(file->text.get(), file->size, name, &file->script, error, errorSize);
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "session/file_identity.h"
 #include "session/script.h"
 
+namespace tolv {
+
 // A script read whole from its file and parsed, with the file's identity so that no output
 // is written over it.
 
@@ -25,3 +27,5 @@ bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FIL
 // Parses the text the file already holds (text, size), named name in messages. False, with
 // one line in error, when it does not parse.
 bool ParseScriptText(const char* name, ScriptFile* file, char* error, size_t errorSize);
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #include "session/script_player.h"
 
+namespace tolv {
+
 void FeedScriptEvent(InputState* input, const ScriptEvent& event) {
   switch (event.kind) {
     case ScriptEventKind::Left:
@@ -29,3 +31,5 @@ void FeedScriptFrame(ScriptPlayer* player, int32_t frame, InputState* input) {
 size_t ScriptEventsLeft(const ScriptPlayer& player) {
   return player.script->count - player.next;
 }
+
+}  // namespace tolv

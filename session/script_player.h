@@ -6,6 +6,8 @@
 #include "session/input.h"
 #include "session/script.h"
 
+namespace tolv {
+
 // Plays a script into the input state, frame by frame, the same way wherever it is played:
 // the runner, the window's replay and the picture renderer.
 
@@ -23,3 +25,5 @@ void FeedScriptFrame(ScriptPlayer* player, int32_t frame, InputState* input);
 
 // Events not fed yet.
 size_t ScriptEventsLeft(const ScriptPlayer& player);
+
+}  // namespace tolv

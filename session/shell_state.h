@@ -5,6 +5,8 @@
 #include "game/vessel.h"
 #include "session/input.h"
 
+namespace tolv {
+
 // The row of side-by-side vessels and everything the screen keeps between frames.
 
 constexpr int kMaxVessels = 16;
@@ -24,3 +26,5 @@ struct ShellState {
   int32_t scoreSum;
   bool gameOverLatch;
 };
+
+}  // namespace tolv

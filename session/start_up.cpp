@@ -6,6 +6,8 @@
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 void WriteSizeLines() {
@@ -28,3 +30,5 @@ void StartUpVesselSlots() {
   ConstructVesselSlots();
   WriteSizeLines();
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 namespace {
 
 // Longest single item appended at once: one number.
@@ -106,3 +108,5 @@ bool FlushTrace(TraceWriter* writer) {
   if (std::fwrite(writer->buffer, 1, pending, writer->out) != pending) writer->failed = true;
   return !writer->failed;
 }
+
+}  // namespace tolv

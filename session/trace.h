@@ -6,6 +6,8 @@
 
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // One JSON line of state per frame, built in a fixed buffer and written in large blocks.
 // Floats are printed with %.9g, so a trace tells apart every distinct single-precision value.
 
@@ -27,3 +29,5 @@ void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame);
 
 // Writes out what the buffer holds; returns false if any write so far went wrong.
 bool FlushTrace(TraceWriter* writer);
+
+}  // namespace tolv

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace tolv {
+
 namespace {
 
 // Bytes of s as UTF-8 with its terminating zero.
@@ -44,10 +46,16 @@ void UseUntranslatedStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+}  // namespace tolv
+
 #else
+
+namespace tolv {
 
 Utf8Arguments::Utf8Arguments(int argc, char** argv) : count_(argc), values_(argv) {}
 
 void UseUntranslatedStandardStreams() {}
+
+}  // namespace tolv
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace tolv {
+
 // A program's arguments as UTF-8 on every system, so that file names given on the command
 // line may hold any characters. Windows hands a program its command line as wide
 // characters (the narrow argv is in the local code page); elsewhere argv passes through.
@@ -21,3 +23,5 @@ class Utf8Arguments {
 // Standard output and error pass bytes through untouched ("\n" stays one byte, as a trace
 // needs); Windows otherwise writes "\r\n".
 void UseUntranslatedStandardStreams();
+
+}  // namespace tolv

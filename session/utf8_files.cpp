@@ -14,6 +14,8 @@
 #include <unistd.h>
 #endif
 
+namespace tolv {
+
 #ifdef _WIN32
 
 namespace {
@@ -66,3 +68,5 @@ bool Utf8PathExists(const char* path) {
 }
 
 #endif
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tolv {
+
 // Files named by UTF-8 paths on every system. Windows takes file names as wide characters
 // (its narrow calls read them in the local code page); elsewhere these are the plain calls.
 
@@ -13,3 +15,5 @@ int OpenUtf8Descriptor(const char* path, int flags, int mode);
 
 // True when something (a file, a folder) has that name.
 bool Utf8PathExists(const char* path);
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #include "session/vessel_slots.h"
 
+namespace tolv {
+
 namespace {
 
 // Static for the whole run: a split copies into a slot that is already built and a removal
@@ -24,3 +26,5 @@ void DestroyVesselSlots() {
   for (int i = kMaxVessels - 1; i >= 0; --i) DestroyGameVessel(&slots[i]);
   constructed = false;
 }
+
+}  // namespace tolv

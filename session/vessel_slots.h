@@ -3,6 +3,8 @@
 #include "game/vessel.h"
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // The program's 16 vessel slots, static storage for the whole run.
 GameVessel* VesselSlots();
 
@@ -11,3 +13,5 @@ void ConstructVesselSlots();
 
 // Destroys the slots in reverse order; call once at exit.
 void DestroyVesselSlots();
+
+}  // namespace tolv

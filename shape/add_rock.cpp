@@ -6,6 +6,8 @@
 #include "shape/shape.h"
 #include "shape/shared_blocks.h"
 
+namespace tolv {
+
 namespace {
 
 // Outlines are written tentatively beyond the counts, so the pools need room for a whole
@@ -142,3 +144,5 @@ int AddRock(RockBase* base, const RockDef& def) {
   CommitAreaBlock(base, rock);
   return index;
 }
+
+}  // namespace tolv

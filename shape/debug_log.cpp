@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace tolv {
+
 namespace {
 
 constexpr int kDebugBufferSize = 4096;
@@ -32,3 +34,5 @@ void SetDebugSink(DebugSink newSink, void* context) {
 }
 
 void DiscardDebugText(const char*, void*) {}
+
+}  // namespace tolv

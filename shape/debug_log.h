@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolv {
+
 // The game's debug log: printf-style lines, written unchanged to standard error.
 // Callers supply their own line ends. Tools and tests may send the text elsewhere.
 
@@ -13,3 +15,5 @@ void SetDebugSink(DebugSink sink, void* context);
 
 // A sink that drops everything.
 void DiscardDebugText(const char* text, void* context);
+
+}  // namespace tolv

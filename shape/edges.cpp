@@ -4,6 +4,8 @@
 #include "shape/outline_areas.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 Edge EdgeBetween(Vec2 p0, Vec2 p1, bool inverted) {
   Edge edge{};
   edge.length = std::sqrt((p1.x - p0.x) * (p1.x - p0.x) + (p1.y - p0.y) * (p1.y - p0.y));
@@ -52,3 +54,5 @@ void ComputeEdges(Rock* rock, float margin) {
   }
   rock->margin = margin;
 }
+
+}  // namespace tolv

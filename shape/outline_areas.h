@@ -2,6 +2,8 @@
 
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 // Walks the closed loops of a rock's outline. Each byte of the rock's areaVertex block is
 // the running vertex total up to and including that area; the block ends with 0. The
 // visitor gets the area's vertex range [begin, end), relative to the rock's own blocks.
@@ -15,3 +17,5 @@ void VisitAreas(const Rock* rock, Visit&& visit) {
     begin = end;
   }
 }
+
+}  // namespace tolv

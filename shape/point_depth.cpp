@@ -4,6 +4,8 @@
 
 #include "shape/outline_areas.h"
 
+namespace tolv {
+
 namespace {
 
 // Edges closer than this to a point (on their outer side) count as near it.
@@ -166,3 +168,5 @@ float OverlapDepth(const Rock* a, const Rock* b) {
   });
   return best;
 }
+
+}  // namespace tolv

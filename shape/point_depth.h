@@ -2,6 +2,8 @@
 
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 // Point-in-outline measurement shared by collision detection and the placement check.
 
 // Depth of world point (px, py) in rock b: positive inside by that depth, else the
@@ -18,3 +20,5 @@ float PenetrationDepth(const Rock* b, float px, float py, int* contactEdge);
 // Largest depth of points sampled along a's outline against b; returns as soon as one
 // sample is inside.
 float OverlapDepth(const Rock* a, const Rock* b);
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "shape/shape.h"
 #include "shape/shared_blocks.h"
 
+namespace tolv {
+
 namespace {
 
 // A returned block leaves a gap in its packed pool: the entries behind it move down...
@@ -72,3 +74,5 @@ void RemoveRock(Rock* rock) {
   ReleaseShape(rock);
   ClearRockSlot(rock);
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The rigid bodies of a vessel and the geometry records they point at.
 
 constexpr int kMaxRocks = 128;
@@ -83,3 +85,5 @@ struct RockTag {
   Rock* rock;
   uint32_t kind;
 };
+
+}  // namespace tolv

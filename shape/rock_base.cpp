@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tolv {
+
 void ClearRockSlot(Rock* rock) {
   rock->state = kStateFree;
   rock->nRockVertex = 0;
@@ -67,3 +69,5 @@ void ConstructRockBase(RockBase* base) {
     base->tag[i].rock = &base->rock[i];
   }
 }
+
+}  // namespace tolv

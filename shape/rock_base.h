@@ -4,6 +4,8 @@
 
 #include "shape/rock.h"
 
+namespace tolv {
+
 // Storage for one wire. The game has no ropes: the wires are switched off at construction
 // and nothing else touches them; only their size shows, in the construction's size lines.
 struct Wire {
@@ -80,3 +82,5 @@ void ClearRockBase(RockBase* base, int32_t pairCapacity);
 // Drops every recorded contact, the lost count with them, and restarts the lookup; the
 // buffer stays.
 void EmptyPairList(RockBase* base);
+
+}  // namespace tolv

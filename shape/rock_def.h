@@ -4,6 +4,8 @@
 
 #include "shape/rock.h"
 
+namespace tolv {
+
 constexpr uint8_t kPlaceAnywhere = 0;
 constexpr uint8_t kPlaceFree = 1;  // refused when overlapping a rock it collides with
 
@@ -26,3 +28,5 @@ struct RockDef {
   uint32_t category = 0;  // collision bits (shape/collision_filter.h)
   uint32_t ignoreMask = 0;
 };
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include "shape/rock_base.h"
 #include "shape/rock_def.h"
 
+namespace tolv {
+
 // Adding and removing rock outlines in the pools of a RockBase. Operations on one rock
 // reach the pools through its owner.
 
@@ -29,3 +31,5 @@ void ComputeEdges(Rock* rock, float margin);
 // direction of travel, into the rock for an outline wound counter-clockwise on the screen,
 // and the other way for an inverted rock, which is solid outside its outline.
 Edge EdgeBetween(Vec2 p0, Vec2 p1, bool inverted);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 bool IsOtherLiveRock(const Rock* candidate, const Rock* rock) {
@@ -42,3 +44,5 @@ const Rock* FindAreaBlockTwin(const Rock* rock) {
   }
   return nullptr;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "shape/rock_base.h"
 
+namespace tolv {
+
 // Identical outlines share their body-space and area blocks. These find another live rock
 // of the same owner whose block holds the same bytes as this rock's, lowest slot first.
 
@@ -11,3 +13,5 @@ const Rock* FindVertexBlockTwin(const Rock* rock);
 
 // Same number of areas and the same area bytes (the closing 0 not compared).
 const Rock* FindAreaBlockTwin(const Rock* rock);
+
+}  // namespace tolv

@@ -10,6 +10,8 @@
 #include "shape/world_math_round.h"
 #include "shape/world_math_tables.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kAbsMask = 0x7FFFFFFFu;
@@ -104,3 +106,5 @@ float WorldAtan2(float y, float x) {
   if (!RoundIfSure(FastAngle(z, k, octant), &f)) f = RoundToFloat(SlowAngle(num, den, k, octant));
   return y < 0.0f ? -f : f;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace tolv {
+
 // Double-double arithmetic for the world's sine, cosine and arc tangent: a value held as
 // an unevaluated sum hi + lo of two doubles, about 106 bits. Only +, - and x of doubles,
 // each rounded once (the build forbids fusing them), so every IEEE machine gets the same
@@ -77,3 +79,5 @@ inline Dd DdDiv(Dd a, Dd b) {
 inline double PowerOfTwo(int k) {
   return std::bit_cast<double>(static_cast<uint64_t>(1023 + k) << 52);
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "shape/world_math_dd.h"
 
+namespace tolv {
+
 // Rounding a value worked out in double or double-double to the float nearest to it.
 
 // The float next to f (finite) toward larger values when up, else toward smaller ones.
@@ -37,3 +39,5 @@ inline bool RoundIfSure(double d, float* out) {
   *out = low;
   return low == high;
 }
+
+}  // namespace tolv

@@ -9,6 +9,8 @@
 #include "shape/world_math_round.h"
 #include "shape/world_math_tables.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kAbsMask = 0x7FFFFFFFu;
@@ -39,43 +41,45 @@ void TwoOverPiWindow(int first, uint32_t window[6]) {
 // |x| = m 2^e with m < 2^24 and |x| >= pi/4. m 2^e 2/pi mod 4 is m times a 192-bit window of
 // 2/pi, mod 2^192: the bits of 2/pi above the window give multiples of 4, those below it
 // less than 2^-166. Integer arithmetic only, so it is exact for every float, the largest
-// included.
-Reduced ReduceExact(uint32_t absBits) {
+// included. The result has 2 bits of quarter turns, then 190 bits of fraction.
+void QuarterTurns(uint32_t absBits, uint32_t y[6]) {
   const uint64_t m = (absBits & 0x7FFFFFu) | 0x800000u;
   const int e = static_cast<int>(absBits >> 23) - 150;
   uint32_t window[6];
   TwoOverPiWindow(e + 30, window);
-
-  // y = m * window mod 2^192: 2 bits of quarter turns, 190 bits of fraction.
-  uint32_t y[6];
   uint64_t carry = 0;
   for (int j = 5; j >= 0; --j) {
     const uint64_t t = m * window[j] + carry;
     y[j] = static_cast<uint32_t>(t);
     carry = t >> 32;
   }
+}
+
+// Rounds y to the nearest quarter turn: returns the quarter turns mod 4 and leaves the
+// distance to it in y (190 bits of fraction, at most a half), *negative when y was rounded
+// up. A fraction of a half or more counts as the next turn, leaving 1 - fraction.
+int RoundToQuarterTurn(uint32_t y[6], bool* negative) {
   int quadrant = static_cast<int>(y[0] >> 30);
   y[0] &= 0x3FFFFFFFu;
-  // Round to the nearest quarter turn: a fraction of a half or more counts as the next
-  // turn, leaving 1 - fraction to take away.
-  const bool negative = (y[0] & 0x20000000u) != 0;
-  if (negative) {
-    quadrant = (quadrant + 1) & 3;
-    uint64_t borrow = 1;  // two's complement: ~y + 1
-    for (int j = 5; j >= 0; --j) {
-      const uint64_t t = static_cast<uint64_t>(~y[j]) + borrow;
-      y[j] = static_cast<uint32_t>(t);
-      borrow = t >> 32;
-    }
-    y[0] &= 0x3FFFFFFFu;
+  *negative = (y[0] & 0x20000000u) != 0;
+  if (!*negative) return quadrant;
+  uint64_t borrow = 1;  // two's complement: ~y + 1
+  for (int j = 5; j >= 0; --j) {
+    const uint64_t t = static_cast<uint64_t>(~y[j]) + borrow;
+    y[j] = static_cast<uint32_t>(t);
+    borrow = t >> 32;
   }
+  y[0] &= 0x3FFFFFFFu;
+  return (quadrant + 1) & 3;
+}
 
-  // The fraction t (y times 2^-190) as hi + lo: the top 53 bits exactly, the rest rounded.
+// The fraction t = y 2^-190 as hi + lo: the top 53 bits exactly, the rest rounded.
+Dd FractionAsDd(const uint32_t y[6]) {
   const uint64_t parts[3] = {(uint64_t{y[0]} << 32) | y[1], (uint64_t{y[2]} << 32) | y[3],
                              (uint64_t{y[4]} << 32) | y[5]};
   int lead = 0;
   while (lead < 3 && parts[lead] == 0) ++lead;
-  if (lead == 3) return Reduced{quadrant, Dd{0.0, 0.0}};
+  if (lead == 3) return Dd{0.0, 0.0};
   const int shift = std::countl_zero(parts[lead]);
   const uint64_t next = lead + 1 < 3 ? parts[lead + 1] : 0;
   const uint64_t after = lead + 2 < 3 ? parts[lead + 2] : 0;
@@ -83,15 +87,22 @@ Reduced ReduceExact(uint32_t absBits) {
   const uint64_t rest = shift == 0 ? next : (next << shift) | (after >> (64 - shift));
   // top is the 64 bits from t's leading one down; its lowest bit is worth 2^topScale.
   const int topScale = -190 + 64 * (2 - lead) - shift;
-  const double tHi = static_cast<double>(top >> 11) * PowerOfTwo(topScale + 11);
-  const double tLo = (static_cast<double>(top & 0x7FFu) +
-                      static_cast<double>(rest) * 0x1p-64) * PowerOfTwo(topScale);
+  const double hi = static_cast<double>(top >> 11) * PowerOfTwo(topScale + 11);
+  const double lo = (static_cast<double>(top & 0x7FFu) + static_cast<double>(rest) * 0x1p-64) *
+                    PowerOfTwo(topScale);
+  return Dd{hi, lo};
+}
 
-  // r = t pi/2
-  const Dd p = TwoProduct(tHi, kHalfPi.hi);
-  Dd r = FastTwoSum(p.hi, p.lo + (tHi * kHalfPi.lo + tLo * kHalfPi.hi));
-  if (negative) r = DdNegate(r);
-  return Reduced{quadrant, r};
+// The exact reduction, for every |x| >= pi/4: r = t pi/2 in double-double.
+Reduced ReduceExact(uint32_t absBits) {
+  uint32_t y[6];
+  QuarterTurns(absBits, y);
+  bool negative;
+  const int quadrant = RoundToQuarterTurn(y, &negative);
+  const Dd t = FractionAsDd(y);
+  const Dd p = TwoProduct(t.hi, kHalfPi.hi);
+  const Dd r = FastTwoSum(p.hi, p.lo + (t.hi * kHalfPi.lo + t.lo * kHalfPi.hi));
+  return Reduced{quadrant, negative ? DdNegate(r) : r};
 }
 
 // |x| < 2^19, in double: q the nearest whole number of quarter turns, then r = |x| - q pi/2
@@ -219,3 +230,5 @@ void WorldCosSin(float x, float* c, float* s) {
     *s = Settle(red, pickSin, x, absBits, false);
   }
 }
+
+}  // namespace tolv

@@ -1,6 +1,8 @@
 // Written by tools/world_math/make_tables.py from exact integer arithmetic; do not edit.
 #include "shape/world_math_tables.h"
 
+namespace tolv {
+
 const uint32_t kTwoOverPiBits[kTwoOverPiWords] = {
     0x00000000u, 0xa2f9836eu, 0x4e441529u, 0xfc2757d1u,
     0xf534ddc0u, 0xdb629599u, 0x3c439041u, 0xfe5163abu,
@@ -106,3 +108,5 @@ const Dd kInverseOdd[kInverseOdds] = {
     {0x1.47ae147ae147bp-5, -0x1.eb851eb851eb8p-61},  // 1/25
     {0x1.2f684bda12f68p-5, 0x1.2f684bda12f68p-59},  // 1/27
 };
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "shape/world_math_dd.h"
 
+namespace tolv {
+
 // The constants of the world's sine, cosine and arc tangent (world_math_tables.cpp is
 // written by tools/world_math/make_tables.py).
 
@@ -35,3 +37,5 @@ constexpr int kInverseFactorials = 30;
 extern const Dd kInverseFactorial[kInverseFactorials];
 constexpr int kInverseOdds = 14;
 extern const Dd kInverseOdd[kInverseOdds];
+
+}  // namespace tolv

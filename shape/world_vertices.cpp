@@ -5,6 +5,8 @@
 #include "shape/shape.h"
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 // The smaller of the running bound and a new coordinate: the box std::fmin gives, without
@@ -87,3 +89,5 @@ void UpdateWorldVertices(Rock* rock) {
     rock->maxY = maxY + rock->margin;
   }
 }
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "session/run_setup.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kProgram[] = "tolvarenk-render";
@@ -27,6 +29,10 @@ bool StartOffscreenDrawing() {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   RenderOptions options;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
@@ -140,3 +142,5 @@ void DropWebpAnimation(WebpAnimation* animation) {
   if (animation->file != nullptr) std::fclose(animation->file);
   animation->file = nullptr;
 }
+
+}  // namespace tolv

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
+struct WebPAnimEncoder;  // libwebp's
+
+namespace tolv {
+
 // Pictures of the screen written to files: a still as PNG, an animation as WebP. Pixels are
 // 0xAARRGGBB words, row 0 at the top; the screen has no transparency, so every picture is
 // written opaque. Failures return false with one line in error (no program name).
@@ -15,8 +19,6 @@ FILE* OpenPictureFile(const char* path, char* error, size_t errorSize);
 // Writes a PNG to the file and closes it.
 bool WritePng(FILE* file, const char* path, const uint32_t* pixels, int32_t width, int32_t height,
               char* error, size_t errorSize);
-
-struct WebPAnimEncoder;
 
 // An animated WebP made frame by frame: every frame is scaled to the animation's size and
 // shown for frameMs milliseconds.
@@ -39,3 +41,5 @@ bool AddWebpFrame(WebpAnimation* animation, const uint32_t* pixels, int32_t sour
 bool FinishWebpAnimation(WebpAnimation* animation, char* error, size_t errorSize);
 // Releases what a failed animation holds, closing the file; safe after Finish.
 void DropWebpAnimation(WebpAnimation* animation);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "session/command_line.h"
 
+namespace tolv {
+
 const char kRenderUsage[] =
     "usage: tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]\n"
     "                        [--png FILE] [--webp FILE [--every K] [--scale F]]\n";
@@ -33,3 +35,5 @@ OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOption
   }
   return OptionsResult::Run;
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "session/run_options.h"
 
+namespace tolv {
+
 // The picture renderer's command line: the runner's run, and what to draw of it.
 //   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]
 //                    [--png FILE] [--webp FILE [--every K] [--scale F]]
@@ -26,3 +28,5 @@ OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOption
                                  char* error, size_t errorSize);
 
 extern const char kRenderUsage[];
+
+}  // namespace tolv

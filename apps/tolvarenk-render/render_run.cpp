@@ -11,6 +11,8 @@
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kProgram[] = "tolvarenk-render";
@@ -164,3 +166,5 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   DestroyVesselSlots();
   return ok ? 0 : kExitPictureFailed;
 }
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 #include "session/start_up.h"
 #include "session/utf8_arguments.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kProgram[] = "tolvarenk-sim";
@@ -15,6 +17,10 @@ constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   UseUntranslatedStandardStreams();

@@ -7,6 +7,8 @@
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr size_t kTraceBufferSize = size_t{1} << 20;
@@ -71,3 +73,5 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
   }
   return exitCode;
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include "session/run_options.h"
 #include "session/script.h"
 
+namespace tolv {
+
 // Plays the game without a window: the game's start-up, then options.frames frames, each
 // fed its script events first. A key-down of Escape ends the run before its frame. Writes
 // the trace or the closing summary to out; a failed world check, and the number of events
@@ -12,3 +14,5 @@
 // Returns the exit code: 0, 1 when the output could not be written, 3 when the world
 // check failed.
 int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FILE* err);
+
+}  // namespace tolv

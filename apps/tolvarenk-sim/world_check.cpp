@@ -7,6 +7,8 @@
 #include "game/field.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 namespace {
 
 // A rock further than this beyond the wall has escaped the vessel.
@@ -289,3 +291,5 @@ bool CheckWorld(WorldCheck* check, const ShellState* shell, int32_t frame, char*
   BeginWorldCheck(check, shell);
   return true;
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "session/shell_state.h"
 
+namespace tolv {
+
 // Invariants of a running game, verified after every frame by the headless runner's
 // checking mode: packed pools, links inside their own vessel, finite poses, rocks inside
 // the wall, the contact list within capacity, and a summed score that only falls when a
@@ -31,3 +33,5 @@ void BeginWorldCheck(WorldCheck* check, const ShellState* shell);
 // the vessel, the rock (if any) and what failed into message.
 bool CheckWorld(WorldCheck* check, const ShellState* shell, int32_t frame, char* message,
                 size_t messageSize);
+
+}  // namespace tolv

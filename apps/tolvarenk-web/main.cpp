@@ -23,6 +23,8 @@
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 // At ?speed=max, frames run back to back for this long before the page gets to repaint.
@@ -218,6 +220,10 @@ EMSCRIPTEN_KEEPALIVE const char* TolvSummaryLine() {
 }
 
 }  // extern "C"
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main() {
   char query[1024];

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+namespace tolv {
+
 // window.tolvarenkPage is the page's own script (index.html).
 
 EM_JS(void, CallPage, (const char* method, const char* text), {
@@ -36,3 +38,5 @@ EM_JS(void, CopyQuery, (char* text, int capacity),
 void PageQuery(char* text, int capacity) {
   CopyQuery(text, capacity);
 }
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolv {
+
 // What the page around the canvas shows: a status line (the seed), a failure in place of
 // the game, and the session's closing line. Each also goes to the console.
 
@@ -12,3 +14,5 @@ void PageMarkFirstFrame();
 
 // The page's query, "?..." or "".
 void PageQuery(char* text, int capacity);
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 constexpr size_t kValueCapacity = 256;
@@ -130,3 +132,5 @@ bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, 
   const char* const argv[] = {"tolvarenk", "--seed", seed, "--frames", frames};
   return ParseOptions(5, argv, &options->run, error, errorSize) == OptionsResult::Run;
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "session/run_options.h"
 
+namespace tolv {
+
 // The page's parameters, from the address's query:
 //   ?seed=S      slot 0's random source, 0..32,767 (else the clock's)
 //   ?replay=NAME a runner script beside the page, fed frame by frame
@@ -27,3 +29,5 @@ struct PageOptions {
 // seed and frames give the runner's own messages.
 bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, char* error,
                     size_t errorSize);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "session/command_line.h"
 
+namespace tolv {
+
 const char kGameUsage[] =
     "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]\n"
     "                 [--help] [--version]\n";
@@ -57,3 +59,5 @@ GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOption
 bool LogsToStandardError(const GameOptions& options) {
   return options.logPath != nullptr && options.logPath[0] == '-' && options.logPath[1] == '\0';
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolv {
+
 // The game's command line:
 //   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]
 //             [--help] [--version]
@@ -29,3 +31,5 @@ extern const char kGameVersion[];
 
 // True when the log goes to standard error rather than to a file.
 bool LogsToStandardError(const GameOptions& options);
+
+}  // namespace tolv

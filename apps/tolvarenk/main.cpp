@@ -23,6 +23,8 @@
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kProgram[] = "tolvarenk";
@@ -178,6 +180,10 @@ int Run(const GameOptions& options) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   const Utf8Arguments arguments(argc, argv);

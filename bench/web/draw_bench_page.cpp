@@ -13,6 +13,8 @@
 #include "session/shell_state.h"
 #include "session/start_up.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kRepetitions = 5;
@@ -54,6 +56,10 @@ EM_BOOL Repaint(double, void*) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main() {
   StartUpVesselSlots();

@@ -1,6 +1,8 @@
 #include "platform/sdl/banner_picture.h"
 #include "platform/sdl/face_lookup.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kPathCapacity = 4096;
@@ -21,3 +23,5 @@ void FreeBanner(Banner* banner) {
   FreeBannerImage(&banner->rendered);
   *banner = Banner{};
 }
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "platform/sdl/font_texture.h"
 
+namespace tolv {
+
 Banner MakeBannerPicture(FaceLookup) {
   Banner banner{};
   FontFault fault;
@@ -21,3 +23,5 @@ void FreeBanner(Banner* banner) {
   ReleaseImage(banner->read);
   *banner = Banner{};
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 // A face opened so that its line (ascent plus descent) is kBannerLineHeight pixels.
@@ -62,3 +64,5 @@ void FreeBannerImage(BannerImage* image) {
   std::free(image->pixels);
   *image = BannerImage{};
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The pause banner's picture: "PAUSE" in a face at 320 pixels of line height, white with
 // the glyphs' coverage as alpha. Made at build time into a plain image file and, where
 // the system's faces can be read, at start.
@@ -18,3 +20,5 @@ struct BannerImage {
 // when the face cannot be opened or rendered.
 bool RenderBannerImage(const char* facePath, BannerImage* image);
 void FreeBannerImage(BannerImage* image);
+
+}  // namespace tolv

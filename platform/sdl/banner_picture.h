@@ -6,6 +6,8 @@
 #include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 
+namespace tolv {
+
 // The pause banner's picture for the drawing, from wherever this build takes it: rendered
 // at start in the system's default sans face (found by lookup; nullptr: fontconfig), or,
 // where the system's faces are not asked (Windows), read from "banner.tga" beside the
@@ -19,3 +21,5 @@ struct Banner {
 
 Banner MakeBannerPicture(FaceLookup lookup);
 void FreeBanner(Banner* banner);
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace tolv {
+
 bool FindFaceWithFontconfig(const char* pattern, char* path, size_t pathSize) {
   if (pathSize == 0) return false;
   path[0] = '\0';
@@ -32,3 +34,5 @@ bool FindFaceWithFontconfig(const char* pattern, char* path, size_t pathSize) {
   if (!found) path[0] = '\0';
   return found;
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tolv {
+
 // Why the font file could not be used, as text for one line of standard error.
 
 struct FontFault {
@@ -9,3 +11,5 @@ struct FontFault {
 };
 
 void SetFontFault(FontFault* fault, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace tolv

@@ -10,6 +10,8 @@
 
 #include "session/utf8_files.h"
 
+namespace tolv {
+
 namespace {
 
 // A FIFO opened for reading waits for a writer; Windows has no FIFOs and no such flag, and
@@ -87,3 +89,5 @@ uint8_t* ReadFontFile(const char* path, size_t maxBytes, size_t* size, FontFault
   *size = static_cast<size_t>(length > 0 ? length : 0);
   return bytes;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 constexpr const char* kFontName = "font.tga";
@@ -54,3 +56,5 @@ void DescribeFontPlaces(const FontPlaces& places, char* text, int textSize) {
     used += written;
   }
 }
+
+}  // namespace tolv

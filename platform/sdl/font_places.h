@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolv {
+
 // The places the game looks for its bitmap font "font.tga", in order: beside the program
 // file (the build tree), then the installed data folder relative to the program's folder
 // (bin/../share/tolvarenk/), so that the game finds its font under any install prefix.
@@ -22,3 +24,5 @@ FontPlaces ListFontPlacesFor(const char* programFolder, const char* dataFromProg
 
 // The places joined by ", " into text (cut to fit), for telling where the font was sought.
 void DescribeFontPlaces(const FontPlaces& places, char* text, int textSize);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tolv {
+
 // Where the drawing's two fonts come from. The defaults are the game's; tests substitute
 // others before PlatformStartDrawing.
 
@@ -14,3 +16,5 @@ void PlatformUseFontTexturePath(const char* path);
 
 // nullptr restores the default: fontconfig.
 void PlatformUseFaceLookup(FaceLookup lookup);
+
+}  // namespace tolv

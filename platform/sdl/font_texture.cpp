@@ -9,6 +9,8 @@
 #include "platform/sdl/font_file.h"
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 // The largest file a TGA within the side limit can be, with its id and a footer.
@@ -106,3 +108,5 @@ void ReleaseImage(SDL_Surface* surface) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include "platform/sdl/font_fault.h"
 #include "render/gfx.h"
 
+namespace tolv {
+
 // Reads the bitmap font (a TGA image of 16 x 16 glyph cells) as 0xAARRGGBB pixels, to be
 // freed with SDL_FreeSurface. nullptr, with the reason in fault, when the file is missing,
 // not a plain file, not a whole uncompressed TGA of sensible size, or wholly transparent
@@ -17,3 +19,5 @@ SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault);
 // The surface's pixels for the drawing, locked until ReleaseImage, which also frees it.
 GfxImage LockImage(SDL_Surface* surface);
 void ReleaseImage(SDL_Surface* surface);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 constexpr uint32_t kFramePeriodMs = 16;
 
 // True once the millisecond clock has reached the deadline. Compared as a signed
@@ -9,3 +11,5 @@ constexpr uint32_t kFramePeriodMs = 16;
 inline bool FrameIsDue(uint32_t now, uint32_t deadline) {
   return static_cast<int32_t>(now - deadline) >= 0;
 }
+
+}  // namespace tolv

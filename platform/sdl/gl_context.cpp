@@ -4,6 +4,8 @@
 
 #include "render/gl_driver_leaks.h"
 
+namespace tolv {
+
 void RequestGlContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -30,3 +32,5 @@ SDL_GLContext CreateGlContext(SDL_Window* window, char* failure, size_t failureS
   SDL_GL_SetSwapInterval(1);
   return context;
 }
+
+}  // namespace tolv

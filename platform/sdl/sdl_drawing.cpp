@@ -9,6 +9,8 @@
 #include "render/gfx.h"
 #include "session/utf8_files.h"
 
+namespace tolv {
+
 namespace {
 
 const char* fontTexturePath = nullptr;
@@ -76,3 +78,5 @@ bool PlatformStartDrawing() {
 void PlatformStopDrawing() {
   GfxShutdown();
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_events.h"
 
+namespace tolv {
+
 namespace {
 
 bool takePlayerInput = true;
@@ -50,3 +52,5 @@ void PlatformRunFrames(InputState* input, void (*frame)()) {
     }
   } while (!input->quit);
 }
+
+}  // namespace tolv

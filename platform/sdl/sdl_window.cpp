@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "platform/sdl/gl_context.h"
 
+namespace tolv {
+
 namespace {
 
 SDL_Window* window = nullptr;
@@ -143,3 +145,5 @@ void PlatformQuit() {
   if (startedVideo) SDL_Quit();
   startedVideo = false;
 }
+
+}  // namespace tolv

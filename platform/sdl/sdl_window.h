@@ -4,6 +4,8 @@
 
 #include "render/gfx.h"
 
+namespace tolv {
+
 // The desktop backend's window and its context, for the backend's own files and for tests
 // that need SDL's view of them. nullptr while no window is open.
 SDL_Window* SdlWindow();
@@ -13,3 +15,5 @@ GfxDisplay SdlDisplay();
 
 // Sets PlatformFailure() to "what: detail" and returns false.
 bool SdlFail(const char* what, const char* detail);
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include "render/letterbox.h"
 
+namespace tolv {
+
 namespace {
 
 Capture ButtonDown(const SDL_MouseButtonEvent& press, const Letterbox& box, InputState* input) {
@@ -73,3 +75,5 @@ EventUse ClassifyWindowEvent(const SDL_Event& event) {
       return EventUse::Translate;
   }
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 
 #include "session/input.h"
 
+namespace tolv {
+
 // Turns one window event into the input state. Positions are mapped from the window
 // (windowWidth x windowHeight, in the units of the events) into the drawing area through
 // the letterbox the picture is shown in. Returns what to do with the mouse capture.
@@ -25,3 +27,5 @@ enum class EventUse {
 // Quitting (Escape, closing) is never the player's input to drop; everything that is not
 // a click, a key or the wheel is translated as usual.
 EventUse ClassifyWindowEvent(const SDL_Event& event);
+
+}  // namespace tolv

@@ -9,5 +9,7 @@ string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x
 file(WRITE ${OUTPUT}
   "// Made at build time from ${INPUT}.\n"
   "#include \"platform/web/embedded_assets.h\"\n\n"
+  "namespace tolv {\n\n"
   "alignas(4) const uint8_t ${NAME}[] = {\n${body}\n};\n"
-  "const size_t ${NAME}Size = ${bytes};\n")
+  "const size_t ${NAME}Size = ${bytes};\n\n"
+  "}  // namespace tolv\n")

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace tolv {
+
 void CanvasCssSize(int32_t* width, int32_t* height) {
   double cssWidth = 0;
   double cssHeight = 0;
@@ -47,3 +49,5 @@ EM_JS(void, ShowFailureText, (const char* text), {
 void ShowFailureOnPage(const char* text) {
   ShowFailureText(text);
 }
+
+}  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tolv {
+
 // The page's canvas, where the browser backend draws and reads the pointer.
 
 constexpr const char kCanvasSelector[] = "#canvas";
@@ -20,3 +22,5 @@ void ShowFailureOnPage(const char* text);
 
 // Keeps "what: why" for PlatformFailure(); returns false.
 bool FailWith(const char* what, const char* why);
+
+}  // namespace tolv

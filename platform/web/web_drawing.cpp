@@ -9,6 +9,8 @@
 #include "render/gfx.h"
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 // The decoded picture, or one without pixels when the bytes are no TGA the game reads.
@@ -44,3 +46,5 @@ bool PlatformStartDrawing() {
 void PlatformStopDrawing() {
   GfxShutdown();
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include "platform/web/web_canvas.h"
 #include "render/letterbox.h"
 
+namespace tolv {
+
 namespace {
 
 // The DOM's button numbers and held-button bits.
@@ -65,3 +67,5 @@ void ListenToPage(InputState* state) {
   emscripten_set_wheel_callback(kCanvasSelector, nullptr, EM_TRUE, Wheel);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, KeyDown);
 }
+
+}  // namespace tolv

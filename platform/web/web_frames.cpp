@@ -9,6 +9,8 @@
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_events.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr double kFramePeriodMs = 16.0;
@@ -39,3 +41,5 @@ void PlatformRunFrames(InputState* input, void (*frame)()) {
   // Returns at once: the page's repaints run the frames from here on.
   emscripten_request_animation_frame_loop(Repaint, nullptr);
 }
+
+}  // namespace tolv

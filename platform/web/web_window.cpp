@@ -8,6 +8,8 @@
 #include "platform/web/web_canvas.h"
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
@@ -66,3 +68,5 @@ void PlatformCloseWindow() {
 }
 
 void PlatformQuit() {}
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tolv {
+
 namespace {
 
 GameOptionsResult Parse(std::vector<const char*> args, GameOptions* options, std::string* error) {
@@ -94,3 +96,5 @@ const GameOptionsCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Arguments, GameOptionsTable, ::testing::ValuesIn(kCases));
 
 }  // namespace
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tolv {
+
 namespace {
 
 OptionsResult Parse(std::vector<const char*> args, RenderOptions* options, std::string* error) {
@@ -103,3 +105,5 @@ const RenderCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Arguments, RenderOptionsTable, ::testing::ValuesIn(kCases));
 
 }  // namespace
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace tolv {
+
 std::vector<ReplayFile> ListReplayFiles(const std::vector<std::string>& folders) {
   namespace fs = std::filesystem;
   std::vector<ReplayFile> files;
@@ -30,3 +32,5 @@ std::vector<unsigned char> ReadReplayFile(const std::string& path) {
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
                                     std::istreambuf_iterator<char>());
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tolv {
+
 // Inputs kept on disk for replay: the fuzzers' seed corpora and every input that once
 // broke something. Each file becomes one test case, named after the file.
 
@@ -15,3 +17,5 @@ struct ReplayFile {
 std::vector<ReplayFile> ListReplayFiles(const std::vector<std::string>& folders);
 
 std::vector<unsigned char> ReadReplayFile(const std::string& path);
+
+}  // namespace tolv

@@ -14,6 +14,8 @@
 #include "session/script.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 std::vector<ScriptEvent> Generate(uint64_t seed, int32_t frames) {
@@ -175,3 +177,5 @@ TEST_P(ScriptGenSeedTest, ASessionHasTheWholeMix) {
 INSTANTIATE_TEST_SUITE_P(Seeds, ScriptGenSeedTest, ::testing::Values(1u, 2u, 3u, 1000u));
 
 }  // namespace
+
+}  // namespace tolv

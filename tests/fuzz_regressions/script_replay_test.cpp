@@ -5,6 +5,8 @@
 #include "fuzz/script_check.h"
 #include "tests/fuzz_regressions/replay_files.h"
 
+namespace tolv {
+
 namespace {
 
 class ScriptReplayTest : public ::testing::TestWithParam<ReplayFile> {};
@@ -21,3 +23,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReplayFile>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace tolv

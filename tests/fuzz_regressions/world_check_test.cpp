@@ -13,6 +13,8 @@
 #include "shape/debug_log.h"
 #include "session/frame.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kFrame = 7;
@@ -279,3 +281,5 @@ TEST_F(WorldCheckTest, RestartThenNewGameIsNoFall) {
 }
 
 }  // namespace
+
+}  // namespace tolv

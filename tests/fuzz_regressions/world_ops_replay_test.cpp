@@ -5,6 +5,8 @@
 #include "fuzz/world_ops.h"
 #include "tests/fuzz_regressions/replay_files.h"
 
+namespace tolv {
+
 namespace {
 
 class WorldReplayTest : public ::testing::TestWithParam<ReplayFile> {};
@@ -24,3 +26,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReplayFile>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "shape/shape.h"
 #include "vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 const char kOpeningAdds[] =
@@ -250,3 +252,5 @@ TEST_F(DiscardRockTest, FreeRockIsLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace tolv {
+
 namespace {
 
 TEST(RandomBytesTest, TableIsTheFixedStream) {
@@ -103,3 +105,5 @@ TEST(NextTest, SamePositionGivesTheSameSequence) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "shape/shape.h"
 #include "vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // A game under way: the opening position, a few targets, a moving piece and a used
@@ -178,3 +180,5 @@ TEST_F(CopyTest, ChainOfCopiesStaysIndependent) {
 }
 
 }  // namespace
+
+}  // namespace tolv

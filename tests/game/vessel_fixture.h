@@ -11,6 +11,8 @@
 #include "game/vessel.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 // Collects the debug log while a test runs.
 class LogCapture {
  public:
@@ -59,3 +61,5 @@ inline std::vector<Vec2> RegularPolygon(int n) {
   }
   return points;
 }
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 
 #include "vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using VesselConstructionTest = VesselTest;
@@ -173,3 +175,5 @@ INSTANTIATE_TEST_SUITE_P(Capacities, ClearRockBaseDeathTest,
                          testing::Values(200000000, 2147483647, -1));
 
 }  // namespace
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <random>
 
+namespace tolv {
+
 namespace {
 
 bool Bit(const OverlapRows& rows, int i, int j) {
@@ -92,3 +94,5 @@ TEST(FindBoxOverlaps, WallIsEveryRocksPartnerButNotItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace tolv

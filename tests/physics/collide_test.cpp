@@ -7,6 +7,8 @@
 
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 const Pair* EntryOf(RockBase* base, int32_t vertexId) {
@@ -220,3 +222,5 @@ TEST(CollideRocks, WallSuppliesNoPoints) {
 }
 
 }  // namespace
+
+}  // namespace tolv

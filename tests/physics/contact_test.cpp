@@ -7,6 +7,8 @@
 
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 // Rock a's point lies inside rock b behind b's top edge, whose inward normal is +y.
@@ -191,3 +193,5 @@ TEST_F(Contact, UnreportedOrAnonymousPointsPushWithoutRecord) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -9,6 +9,8 @@
 #include "shape/point_depth.h"
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 // No point of the box, corners and edges included, may lie in the container's solid.
@@ -106,3 +108,5 @@ TEST(FreeInterior, RocksAtTheSideAreStillMeasured) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 TEST(ApplyImpulse, AddsForceAndLeverTorque) {
@@ -172,3 +174,5 @@ TEST(RadialPushNow, DiscardsEarlierSumsAndChangesVelocity) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 #include "physics/integrate.h"
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 struct Motion {
@@ -130,3 +132,5 @@ TEST(IntegrateRock, ImmovableMassBarelyMoves) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 class PairList : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(Lookup, UnknownRockFindsNothing) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 
 #include "test_world.h"
 
+namespace tolv {
+
 namespace {
 
 TEST(StepPhysics, MovesRocksAndRefreshesTheirOutlines) {
@@ -49,3 +51,5 @@ TEST(StepPhysics, RocksNotInPlayStandStill) {
 }
 
 }  // namespace
+
+}  // namespace tolv

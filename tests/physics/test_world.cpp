@@ -4,6 +4,8 @@
 
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 TestWorld::TestWorld() : base_(std::make_unique<RockBase>()) {
   SetDebugSink(DiscardDebugText, nullptr);
   ConstructRockBase(base_.get());
@@ -35,3 +37,5 @@ Rock& TestWorld::AddSquare(float x, float y, float half, uint32_t flags, float m
   // Counter-clockwise as seen on the screen, y growing downward.
   return Add(x, y, {{half, half}, {half, -half}, {-half, -half}, {-half, half}}, flags, mass);
 }
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "shape/rock_base.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 // A bare RockBase with an empty world and a 64-entry contact list, for physics cases.
 class TestWorld {
  public:
@@ -30,3 +32,5 @@ class TestWorld {
 };
 
 constexpr uint32_t kStatic = kLockX | kLockY | kLockRotation;
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "platform/sdl/face_lookup.h"
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 std::vector<uint8_t> ReadFile(const char* path) {
@@ -46,3 +48,5 @@ TEST(BannerFile, HoldsTheBannerOfTheDefaultSansFace) {
 }
 
 }  // namespace
+
+}  // namespace tolv

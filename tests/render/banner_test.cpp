@@ -8,6 +8,8 @@
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 class Banner : public GfxFixture {
@@ -68,3 +70,5 @@ TEST_F(Banner, DefaultFaceDrawsPauseCentredAndFaint) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -13,6 +13,8 @@
 #include "tests/render/gfx_fixture.h"
 #include "tests/support/allocation_counter.h"
 
+namespace tolv {
+
 namespace {
 
 class DrawAllocation : public GfxFixture, public ::testing::WithParamInterface<GlowDrawing> {};
@@ -60,3 +62,5 @@ INSTANTIATE_TEST_SUITE_P(BothWays, DrawAllocation,
                          });
 
 }  // namespace
+
+}  // namespace tolv

@@ -18,6 +18,8 @@
 #include "render/tga_image.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 class FontFile : public GfxFixture {
@@ -275,3 +277,5 @@ TEST_F(FontFile, BuiltFontHasUprightPrintableGlyphs) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tolv {
+
 namespace {
 
 struct PlacesCase {
@@ -71,3 +73,5 @@ TEST(Places, DescribedInOrderAndCutToFit) {
 }
 
 }  // namespace
+
+}  // namespace tolv

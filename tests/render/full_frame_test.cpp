@@ -10,6 +10,8 @@
 #include "session/vessel_slots.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // Real games in all sixteen panels, split from the title screen by clicks.
@@ -102,3 +104,5 @@ TEST_F(FullRow, FrameTime) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "platform/sdl/gl_context.h"
 #include "render/gfx.h"
 
+namespace tolv {
+
 namespace {
 
 // A window without OpenGL stands for a machine that cannot give the game a context: the
@@ -33,3 +35,5 @@ TEST(GfxDevice, StartFailureSaysWhatFailedAndShutdownIsSafe) {
 }
 
 }  // namespace
+
+}  // namespace tolv

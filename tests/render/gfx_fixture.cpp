@@ -8,6 +8,8 @@
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/sdl_window.h"
 
+namespace tolv {
+
 void GfxFixture::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ASSERT_TRUE(PlatformOpenWindow(
@@ -63,3 +65,5 @@ uint32_t BlendOver(uint32_t destination, uint32_t source) {
   }
   return ::testing::AssertionSuccess();
 }
+
+}  // namespace tolv

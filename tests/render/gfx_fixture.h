@@ -9,6 +9,8 @@
 
 struct SDL_Window;
 
+namespace tolv {
+
 // A graphics device on SDL's offscreen video driver (no display needed). Fails the test
 // when no GL context can be made: a machine without one cannot vouch for the picture.
 class GfxFixture : public ::testing::Test {
@@ -39,3 +41,5 @@ uint32_t BlendOver(uint32_t destination, uint32_t source);
 
 // Each channel of actual within tolerance of expected.
 ::testing::AssertionResult ColourNear(uint32_t actual, uint32_t expected, int32_t tolerance = 1);
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "render/gfx_textures.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 class GfxPrimitives : public GfxFixture {
@@ -216,3 +218,5 @@ TEST_F(GfxPrimitives, BeginFrameClearsTheCurrentTargetOnly) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // Without a font every glyph is a solid 16 x 16 square: the glow can be measured exactly.
@@ -70,3 +72,5 @@ TEST_F(SquareGlyphs, SpacesDrawNothingButAdvance) {
 }
 
 }  // namespace
+
+}  // namespace tolv

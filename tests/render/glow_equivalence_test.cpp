@@ -21,6 +21,8 @@
 #include "shape/debug_log.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kPixels = kBackBufferWidth * kBackBufferHeight;
@@ -231,3 +233,5 @@ TEST_F(GlowLikeLines, AGameOverAndThePauseBanner) {
 }
 
 }  // namespace
+
+}  // namespace tolv

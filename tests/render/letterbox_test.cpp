@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tolv {
+
 namespace {
 
 struct FitCase {
@@ -112,3 +114,5 @@ TEST(ThinBars, FarClicksStayOffThePanels) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 class Present : public GfxFixture {};
@@ -42,3 +44,5 @@ TEST_F(Present, AWindowOfThePicturesSizeShowsEveryPixelAsItIs) {
 }
 
 }  // namespace
+
+}  // namespace tolv

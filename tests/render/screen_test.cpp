@@ -12,6 +12,8 @@
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000;
@@ -31,7 +33,7 @@ class Screen : public GfxFixture {
     StartHistory(&strip_);
   }
   // One frame's drawing as the frame loop does it.
-  void DrawFrame() { ::DrawFrame(&shell_, &strip_); }
+  void DrawFrame() { tolv::DrawFrame(&shell_, &strip_); }
   // The newest strip as one column of 1,024 rows, each 256 texels wide.
   std::vector<uint32_t> Strip() {
     std::vector<uint32_t> both = Read(HistorySurfaces[strip_.newest], 0, 0, 512, 512);
@@ -219,3 +221,5 @@ TEST_F(Screen, PauseBannerOnlyWhilePaused) {
 }
 
 }  // namespace
+
+}  // namespace tolv

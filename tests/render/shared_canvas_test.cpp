@@ -18,6 +18,8 @@
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // ---- Where the vessels go in the canvas -------------------------------------------------
@@ -253,3 +255,5 @@ TEST_F(HandMadeRow, OverlappingPanelsOfAGlideLookTheSame) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 // A 3 x 2 image: each stored pixel's bytes are given in file order (B, G, R[, A] or grey).
@@ -111,3 +113,5 @@ TEST(DecodeWritten, ReadsBackWhatTheFontMakerWrites) {
 }
 
 }  // namespace
+
+}  // namespace tolv

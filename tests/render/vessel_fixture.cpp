@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace tolv {
+
 void ClearTestVessel(GameVessel* vessel, int32_t frame, int32_t score, int32_t gameOver) {
   std::memset(static_cast<void*>(vessel), 0, sizeof *vessel);
   for (int32_t i = 0; i < kMaxRocks; ++i) {
@@ -34,3 +36,5 @@ void PlaceTestRock(GameVessel* vessel, int32_t index, uint32_t kind,
   rock.nArea = static_cast<int8_t>(areas.size());
   vessel->tag[index].kind = kind;
 }
+
+}  // namespace tolv

@@ -5,6 +5,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 // Hand-made vessels for drawing tests: rocks are given straight as world outlines.
 
 // Empties every rock slot of the vessel and sets its game fields.
@@ -13,3 +15,5 @@ void ClearTestVessel(GameVessel* vessel, int32_t frame, int32_t score, int32_t g
 // Puts a rock in play at slot index with one closed area per list of world points.
 void PlaceTestRock(GameVessel* vessel, int32_t index, uint32_t kind,
                    std::initializer_list<std::initializer_list<Vec2>> areas);
+
+}  // namespace tolv

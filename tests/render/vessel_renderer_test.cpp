@@ -9,6 +9,8 @@
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kLeft = 100;
@@ -178,3 +180,5 @@ TEST_F(VesselDrawing, LeavesTheBackBufferTargetAndAlphaBlending) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 
 #include "platform/sdl/frame_clock.h"
 
+namespace tolv {
+
 namespace {
 
 SDL_Event Press(uint8_t button, int32_t x, int32_t y, bool down = true) {
@@ -188,3 +190,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace tolv

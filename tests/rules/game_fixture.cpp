@@ -7,6 +7,8 @@
 #include "shape/debug_log.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 GameTest::GameTest() : vessel_(std::make_unique<GameVessel>()) {
   SetDebugSink(DiscardDebugText, nullptr);
   ConstructGameVessel(vessel_.get());
@@ -53,3 +55,5 @@ void PlayFrame(GameVessel* vessel) {
   StepPhysics(vessel, 1);
   UpdateGame(vessel);
 }
+
+}  // namespace tolv

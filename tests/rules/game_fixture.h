@@ -6,6 +6,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 // A vessel in its opening position (wall 0, fence 1, piece 2), with the debug log silenced.
 class GameTest : public ::testing::Test {
  protected:
@@ -32,3 +34,5 @@ class GameTest : public ::testing::Test {
 
 // Two substeps, then the rules: one frame of play.
 void PlayFrame(GameVessel* vessel);
+
+}  // namespace tolv

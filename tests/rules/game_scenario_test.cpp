@@ -10,6 +10,8 @@
 #include "physics/physics_step.h"
 #include "shape/debug_log.h"
 
+namespace tolv {
+
 namespace {
 
 // A started game as the player sees it: frame 0 at the first click.
@@ -227,3 +229,5 @@ TEST(Determinism, SameSeedSameGame) {
 }
 
 }  // namespace
+
+}  // namespace tolv

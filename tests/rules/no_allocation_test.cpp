@@ -7,6 +7,8 @@
 #include "physics/physics_step.h"
 #include "tests/support/allocation_counter.h"
 
+namespace tolv {
+
 namespace {
 
 using NoAllocation = GameTest;
@@ -25,3 +27,5 @@ TEST_F(NoAllocation, DuringPlay) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include "game/game_rules_passes.h"
 #include "game_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -186,3 +188,5 @@ TEST_F(PiecePassTest, DeathStillFiresThatFrameButNothingAfter) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 #include "game/game_rules_passes.h"
 #include "game_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using RockPassTest = GameTest;
@@ -147,3 +149,5 @@ TEST_F(RockPassTest, SceneryAndPieceAreLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace tolv

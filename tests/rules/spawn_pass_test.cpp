@@ -4,6 +4,8 @@
 #include "game/game_setup.h"
 #include "game_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -143,3 +145,5 @@ TEST_F(SpawnPassTest, ClockRunsOnlyOnceStarted) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+namespace tolv {
+
 // A table case's description as a test name: letters and digits, the rest underscores.
 inline std::string CaseName(const char* description) {
   std::string name;
@@ -11,3 +13,5 @@ inline std::string CaseName(const char* description) {
   }
   return name;
 }
+
+}  // namespace tolv

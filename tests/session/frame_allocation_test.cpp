@@ -12,6 +12,8 @@
 #include "session/vessel_slots.h"
 #include "tests/support/allocation_counter.h"
 
+namespace tolv {
+
 namespace {
 
 // Counts the vessels set up while the frames run: each says "game init".
@@ -64,3 +66,5 @@ TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 #include "case_name.h"
 #include "shell_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using Frame = ShellTest;
@@ -160,3 +162,5 @@ TEST_F(Frame, SummedScoreAddsTheGainsOfEveryVessel) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 
 #include "case_name.h"
 
+namespace tolv {
+
 namespace {
 
 enum class Op { LeftDown, RightDown, LeftUp, RightUp, Wheel, Key, Destroy };
@@ -117,3 +119,5 @@ INSTANTIATE_TEST_SUITE_P(Messages, InputTable, ::testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "shell_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 struct WidthCase {
@@ -95,3 +97,5 @@ TEST_F(PanelLayout, FirstGlideFrameMovesAFifteenthOfTheWay) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include "game/game_setup.h"
 #include "shell_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr float kOneDegree = 3.14159265358979f / 180.0f;
@@ -233,3 +235,5 @@ TEST_F(PanelClicks, FinishedVesselCanBeSplitAndItsCopyIsOverToo) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -14,6 +14,8 @@
 #include "session/summary.h"
 #include "shell_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // What a window delivers between two frames.
@@ -211,3 +213,5 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "case_name.h"
 
+namespace tolv {
+
 namespace {
 
 struct ScoreCase {
@@ -45,3 +47,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreKeeping, ::testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+}  // namespace tolv

@@ -10,6 +10,8 @@
 #include "session/shell_state.h"
 #include "session/vessel_slots.h"
 
+namespace tolv {
+
 // The program's own 16 slots, started as the game starts; the log is dropped.
 class ShellTest : public ::testing::Test {
  protected:
@@ -63,3 +65,5 @@ class ShellTest : public ::testing::Test {
   ShellState shell{};
   InputState input{};
 };
+
+}  // namespace tolv

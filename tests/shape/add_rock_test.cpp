@@ -4,6 +4,8 @@
 
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using AddRockTest = ShapeTest;
@@ -283,3 +285,5 @@ TEST_F(AddRockTest, InvertedRockIsUnboundedWithNormalsOutOfItsOutline) {
 }
 
 }  // namespace
+
+}  // namespace tolv

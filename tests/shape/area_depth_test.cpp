@@ -1,6 +1,8 @@
 #include "shape/point_depth.h"
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // One rock of two 2 x 2 squares side by side in body space: area 0 around (0, 0), area 1
@@ -42,3 +44,5 @@ TEST_F(TwoAreaRock, ShallowerOfTwoContainingAreasGivesTheDepth) {
 }
 
 }  // namespace
+
+}  // namespace tolv

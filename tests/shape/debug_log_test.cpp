@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tolv {
+
 namespace {
 
 void Append(const char* text, void* context) {
@@ -48,3 +50,5 @@ TEST_F(DebugLogTest, DiscardSinkDropsEverything) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using EdgesTest = ShapeTest;
@@ -81,3 +83,5 @@ TEST_F(EdgesTest, WorldOutlineFollowsThePose) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -3,6 +3,8 @@
 #include "shape/point_depth.h"
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // A turned rock of two overlapping areas (so a point may lie in both and the shallower must
@@ -79,3 +81,5 @@ TEST_F(PenetrationDepthGrid, PointBeyondALaterEdgeIsNotInside) {
 }
 
 }  // namespace
+
+}  // namespace tolv

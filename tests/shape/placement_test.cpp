@@ -1,5 +1,7 @@
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 // A 2 x 2 square with margin 0.5 at the origin is in play; the new square, also 2 x 2,
@@ -85,3 +87,5 @@ TEST_F(PlacementModeTest, FreeSlotsAreNotObstacles) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using PointDepthTest = ShapeTest;
@@ -113,3 +115,5 @@ TEST_F(PointDepthTest, OverlapDepthFindsSamplesBetweenTheCorners) {
 }
 
 }  // namespace
+
+}  // namespace tolv

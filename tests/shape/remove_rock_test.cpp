@@ -2,6 +2,8 @@
 
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using RemoveRockTest = ShapeTest;
@@ -143,3 +145,5 @@ TEST_F(RemoveRockTest, PoolsStayPackedThroughMixedTraffic) {
 }
 
 }  // namespace
+
+}  // namespace tolv

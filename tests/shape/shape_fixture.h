@@ -9,6 +9,8 @@
 #include "shape/debug_log.h"
 #include "shape/shape.h"
 
+namespace tolv {
+
 // An empty RockBase on the heap (it is large) with its slots freed and tags linked, and
 // the debug log captured into a string.
 class ShapeTest : public testing::Test {
@@ -86,3 +88,5 @@ inline const std::vector<Vec2> kSquare = {
 inline const std::vector<Vec2> kTriangle = {{1.0f, 0.0f}, {-1.0f, -1.0f}, {-1.0f, 1.0f}};
 inline const std::vector<Vec2> kPentagon = {
     {2.0f, 0.0f}, {0.5f, -2.0f}, {-2.0f, -1.0f}, {-2.0f, 1.0f}, {0.5f, 2.0f}};
+
+}  // namespace tolv

@@ -4,6 +4,8 @@
 
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 const std::vector<Vec2> kSquare = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
@@ -85,3 +87,5 @@ TEST_F(TurnReuse, SameSlotOfTwoVesselsKeepsEachTurn) {
 }
 
 }  // namespace
+
+}  // namespace tolv

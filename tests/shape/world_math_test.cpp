@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace tolv {
+
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -94,3 +96,5 @@ TEST(WorldMathTest, GameAnglesAreTheNearestFloats) {
 }
 
 }  // namespace
+
+}  // namespace tolv

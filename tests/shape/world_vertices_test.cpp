@@ -4,6 +4,8 @@
 
 #include "shape_fixture.h"
 
+namespace tolv {
+
 namespace {
 
 using WorldVerticesTest = ShapeTest;
@@ -77,3 +79,5 @@ TEST_F(WorldVerticesTest, MarginWidensTheBoxOfTheTurnedOutline) {
 }
 
 }  // namespace
+
+}  // namespace tolv

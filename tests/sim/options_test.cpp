@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tolv {
+
 namespace {
 
 struct OptionsCase {
@@ -99,3 +101,5 @@ const OptionsCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Arguments, OptionsTable, ::testing::ValuesIn(kCases));
 
 }  // namespace
+
+}  // namespace tolv

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tolv {
+
 namespace {
 
 struct Parsed {
@@ -244,3 +246,5 @@ TEST(ParseScript, TruncatesTheMessageToTheCallersBuffer) {
 }
 
 }  // namespace
+
+}  // namespace tolv

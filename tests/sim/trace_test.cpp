@@ -9,6 +9,8 @@
 
 #include "game/vessel.h"
 
+namespace tolv {
+
 namespace {
 
 // Two vessels' worth of hand-set state, enough to pin down every field of a trace line.
@@ -115,3 +117,5 @@ TEST_F(Trace, FlushReportsAFailedStream) {
 }
 
 }  // namespace
+
+}  // namespace tolv

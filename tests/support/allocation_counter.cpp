@@ -16,9 +16,15 @@ void* CountedAllocation(std::size_t size) {
 
 }  // namespace
 
+namespace tolv {
+
 int64_t AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
 }
+
+}  // namespace tolv
+
+// The replacements are the global operators themselves, so they stay outside the namespace.
 
 // Every plain form is replaced, not only the single one: a sanitizer's runtime brings its
 // own array and nothrow forms, which would otherwise bypass the count and pair its own

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kClockSeed = 4321;
@@ -89,3 +91,5 @@ TEST(PageQuery, LogZeroIsOffAndEscapesAreUndone) {
 }
 
 }  // namespace
+
+}  // namespace tolv

@@ -8,6 +8,8 @@
 #include "platform/sdl/face_lookup.h"
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 int Fail(const char* what) {
@@ -16,6 +18,10 @@ int Fail(const char* what) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: make_banner OUTPUT.tga");

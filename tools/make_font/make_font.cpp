@@ -12,6 +12,8 @@
 #include "platform/sdl/face_lookup.h"
 #include "render/tga_image.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kCell = 16;
@@ -87,6 +89,10 @@ int Fail(const char* what) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: make_font OUTPUT.tga");

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace tolv {
+
 namespace {
 
 struct Point {
@@ -199,3 +201,5 @@ bool WriteIconSvg(std::FILE* out) {
   std::fprintf(out, "</svg>\n");
   return std::ferror(out) == 0;
 }
+
+}  // namespace tolv

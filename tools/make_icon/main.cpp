@@ -12,6 +12,8 @@
 
 #include "tools/make_icon/icon_art.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -48,6 +50,10 @@ bool WriteSvg(const std::string& path) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   if (argc != 2) return Fail("usage: make_icon THEME_FOLDER");

@@ -7,6 +7,8 @@
 
 #include "tools/script_gen/script_gen.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kUsage[] = "usage: tolvarenk-scriptgen --seed S --frames N\n";
@@ -26,6 +28,10 @@ void WriteEvent(const ScriptEvent& event, void* context) {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   unsigned long long seed = 0;

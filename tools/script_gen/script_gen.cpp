@@ -5,6 +5,8 @@
 
 #include "session/panel_layout.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr int32_t kMaxVessels = 16;
@@ -255,3 +257,5 @@ int FormatEvent(const ScriptEvent& event, char* text, int textSize) {
   }
   return 0;
 }
+
+}  // namespace tolv

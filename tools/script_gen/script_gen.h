@@ -4,6 +4,8 @@
 
 #include "session/script.h"
 
+namespace tolv {
+
 // Random but valid input scripts for the headless runner: starts, splits up to sixteen
 // vessels, removals, restarts after a game over, pauses by key and wheel, and clicks in
 // the gaps and outside every panel, at random frames in frame order.
@@ -24,3 +26,5 @@ void GenerateScript(const ScriptGenOptions& options, GenEventSink sink, void* co
 
 // The runner's text form of one event, with its line end; returns the characters written.
 int FormatEvent(const ScriptEvent& event, char* text, int textSize);
+
+}  // namespace tolv

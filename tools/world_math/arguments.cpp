@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace tolv {
+
 namespace {
 
 uint64_t Mix(uint64_t z) {  // splitmix64's finaliser
@@ -146,3 +148,5 @@ std::vector<ListedCase> ReadCases(FILE* in) {
   }
   return cases;
 }
+
+}  // namespace tolv

@@ -6,6 +6,8 @@
 
 #include "tools/world_math/check_run.h"
 
+namespace tolv {
+
 // Where the checked arguments come from. Each is a pure function of its index (and seed),
 // so a run splits over threads in any way and a failure is found again from its index.
 
@@ -37,3 +39,5 @@ struct ListedCase {
   Argument argument;
 };
 std::vector<ListedCase> ReadCases(FILE* in);
+
+}  // namespace tolv

@@ -9,6 +9,8 @@
 
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr uint64_t kChunk = 1 << 16;
@@ -106,3 +108,5 @@ uint64_t CountCosSinDifferences(int threads) {
   for (auto& t : pool) t.join();
   return differ;
 }
+
+}  // namespace tolv

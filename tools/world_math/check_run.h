@@ -6,6 +6,8 @@
 
 #include "tools/world_math/oracle.h"
 
+namespace tolv {
+
 // A run of the world's functions against the exact answers, spread over threads.
 
 struct Argument {
@@ -36,3 +38,5 @@ void PrintCounts(const char* what, const CheckCounts& counts, double seconds);
 
 // The floats for which WorldCosSin does not give WorldCos's and WorldSin's bits, of all 2^32.
 uint64_t CountCosSinDifferences(int threads);
+
+}  // namespace tolv

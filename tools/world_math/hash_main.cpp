@@ -8,6 +8,8 @@
 
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 struct Hash {
@@ -23,6 +25,10 @@ struct Hash {
 };
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main() {
   Hash sin;

@@ -22,6 +22,8 @@
 #include "tools/world_math/arguments.h"
 #include "tools/world_math/check_run.h"
 
+namespace tolv {
+
 namespace {
 
 constexpr char kUsage[] =
@@ -58,6 +60,10 @@ uint64_t FreshSeed() {
 }
 
 }  // namespace
+
+}  // namespace tolv
+
+using namespace tolv;
 
 int main(int argc, char** argv) {
   Run run;

@@ -8,6 +8,8 @@
 
 #include "shape/world_math.h"
 
+namespace tolv {
+
 namespace {
 
 // One thread's MPFR numbers, made once: 24 bits with the float's exponent range.
@@ -97,3 +99,5 @@ bool SameFloat(float a, float b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
   return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
+
+}  // namespace tolv

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolv {
+
 // The exact answers the world's sine, cosine and arc tangent are held to: MPFR's correctly
 // rounded results at float precision and range (subnormals included), and a quick screen
 // that settles most arguments without MPFR.
@@ -26,3 +28,5 @@ void ReleaseOracle();
 
 // The same float, or both NaN.
 bool SameFloat(float a, float b);
+
+}  // namespace tolv
