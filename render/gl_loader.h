@@ -9,63 +9,67 @@
 namespace tolv {
 
 // Every function the graphics layer calls, with the type of its pointer.
-#define TOLV_GL_FUNCTIONS(X)                                              \
-  X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                              \
-  X(PFNGLATTACHSHADERPROC, glAttachShader)                                \
-  X(PFNGLBINDBUFFERPROC, glBindBuffer)                                    \
-  X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                          \
-  X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                        \
-  X(PFNGLBINDTEXTUREPROC, glBindTexture)                                  \
-  X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                          \
-  X(PFNGLBLENDFUNCPROC, glBlendFunc)                                      \
-  X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                          \
-  X(PFNGLBUFFERDATAPROC, glBufferData)                                    \
-  X(PFNGLBUFFERSUBDATAPROC, glBufferSubData)                              \
-  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)            \
-  X(PFNGLCLEARPROC, glClear)                                              \
-  X(PFNGLCLEARCOLORPROC, glClearColor)                                    \
-  X(PFNGLCOMPILESHADERPROC, glCompileShader)                              \
-  X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                              \
-  X(PFNGLCREATESHADERPROC, glCreateShader)                                \
-  X(PFNGLCULLFACEPROC, glCullFace)                                        \
-  X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                              \
-  X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                    \
-  X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                              \
-  X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                  \
-  X(PFNGLDELETESHADERPROC, glDeleteShader)                                \
-  X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                            \
-  X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                    \
-  X(PFNGLDISABLEPROC, glDisable)                                          \
-  X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                    \
-  X(PFNGLENABLEPROC, glEnable)                                            \
-  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)          \
-  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)          \
-  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)                \
-  X(PFNGLFRONTFACEPROC, glFrontFace)                                      \
-  X(PFNGLGENBUFFERSPROC, glGenBuffers)                                    \
-  X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                          \
-  X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                        \
-  X(PFNGLGENTEXTURESPROC, glGenTextures)                                  \
-  X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                          \
-  X(PFNGLGETERRORPROC, glGetError)                                        \
-  X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                  \
-  X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                                \
-  X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                        \
-  X(PFNGLGETSHADERIVPROC, glGetShaderiv)                                  \
-  X(PFNGLGETSTRINGPROC, glGetString)                                      \
-  X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)                    \
-  X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                  \
-  X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                  \
-  X(PFNGLREADPIXELSPROC, glReadPixels)                                    \
-  X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)                  \
-  X(PFNGLSCISSORPROC, glScissor)                                          \
-  X(PFNGLSHADERSOURCEPROC, glShaderSource)                                \
-  X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                    \
-  X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                              \
-  X(PFNGLUNIFORM1IPROC, glUniform1i)                                      \
-  X(PFNGLUNIFORM2FPROC, glUniform2f)                                      \
-  X(PFNGLUSEPROGRAMPROC, glUseProgram)                                    \
-  X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                  \
+#define TOLV_GL_FUNCTIONS(X)                                            \
+  X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                            \
+  X(PFNGLATTACHSHADERPROC, glAttachShader)                              \
+  X(PFNGLBINDBUFFERPROC, glBindBuffer)                                  \
+  X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                        \
+  X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                      \
+  X(PFNGLBINDTEXTUREPROC, glBindTexture)                                \
+  X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                        \
+  X(PFNGLBLENDEQUATIONPROC, glBlendEquation)                            \
+  X(PFNGLBLENDEQUATIONSEPARATEPROC, glBlendEquationSeparate)            \
+  X(PFNGLBLENDFUNCPROC, glBlendFunc)                                    \
+  X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                        \
+  X(PFNGLBUFFERDATAPROC, glBufferData)                                  \
+  X(PFNGLBUFFERSUBDATAPROC, glBufferSubData)                            \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)          \
+  X(PFNGLCLEARPROC, glClear)                                            \
+  X(PFNGLCLEARCOLORPROC, glClearColor)                                  \
+  X(PFNGLCOMPILESHADERPROC, glCompileShader)                            \
+  X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                            \
+  X(PFNGLCREATESHADERPROC, glCreateShader)                              \
+  X(PFNGLCULLFACEPROC, glCullFace)                                      \
+  X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                            \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)                  \
+  X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                            \
+  X(PFNGLDELETERENDERBUFFERSPROC, glDeleteRenderbuffers)                \
+  X(PFNGLDELETESHADERPROC, glDeleteShader)                              \
+  X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                          \
+  X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)                  \
+  X(PFNGLDISABLEPROC, glDisable)                                        \
+  X(PFNGLDRAWARRAYSPROC, glDrawArrays)                                  \
+  X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                                \
+  X(PFNGLENABLEPROC, glEnable)                                          \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray)        \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)        \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)              \
+  X(PFNGLFRONTFACEPROC, glFrontFace)                                    \
+  X(PFNGLGENBUFFERSPROC, glGenBuffers)                                  \
+  X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                        \
+  X(PFNGLGENRENDERBUFFERSPROC, glGenRenderbuffers)                      \
+  X(PFNGLGENTEXTURESPROC, glGenTextures)                                \
+  X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                        \
+  X(PFNGLGETERRORPROC, glGetError)                                      \
+  X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                \
+  X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                              \
+  X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                      \
+  X(PFNGLGETSHADERIVPROC, glGetShaderiv)                                \
+  X(PFNGLGETSTRINGPROC, glGetString)                                    \
+  X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)                  \
+  X(PFNGLLINKPROGRAMPROC, glLinkProgram)                                \
+  X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                \
+  X(PFNGLREADPIXELSPROC, glReadPixels)                                  \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)                \
+  X(PFNGLSCISSORPROC, glScissor)                                        \
+  X(PFNGLSHADERSOURCEPROC, glShaderSource)                              \
+  X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                                  \
+  X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                            \
+  X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D)                            \
+  X(PFNGLUNIFORM1IPROC, glUniform1i)                                    \
+  X(PFNGLUNIFORM2FPROC, glUniform2f)                                    \
+  X(PFNGLUSEPROGRAMPROC, glUseProgram)                                  \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                \
   X(PFNGLVIEWPORTPROC, glViewport)
 
 #define TOLV_GL_DECLARE(type, name) extern type tolv_##name;
@@ -80,6 +84,8 @@ TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
 #define glBindRenderbuffer tolv_glBindRenderbuffer
 #define glBindTexture tolv_glBindTexture
 #define glBindVertexArray tolv_glBindVertexArray
+#define glBlendEquation tolv_glBlendEquation
+#define glBlendEquationSeparate tolv_glBlendEquationSeparate
 #define glBlendFunc tolv_glBlendFunc
 #define glBlitFramebuffer tolv_glBlitFramebuffer
 #define glBufferData tolv_glBufferData
@@ -100,6 +106,7 @@ TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
 #define glDeleteVertexArrays tolv_glDeleteVertexArrays
 #define glDisable tolv_glDisable
 #define glDrawArrays tolv_glDrawArrays
+#define glDrawBuffers tolv_glDrawBuffers
 #define glEnable tolv_glEnable
 #define glEnableVertexAttribArray tolv_glEnableVertexAttribArray
 #define glFramebufferRenderbuffer tolv_glFramebufferRenderbuffer
@@ -125,6 +132,7 @@ TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
 #define glShaderSource tolv_glShaderSource
 #define glTexImage2D tolv_glTexImage2D
 #define glTexParameteri tolv_glTexParameteri
+#define glTexSubImage2D tolv_glTexSubImage2D
 #define glUniform1i tolv_glUniform1i
 #define glUniform2f tolv_glUniform2f
 #define glUseProgram tolv_glUseProgram

@@ -42,7 +42,7 @@ aarch64=$(qemu-aarch64-static "$arm/tools/world_math/tolvarenk-mathhash")
 wasm=$host/mathhash-wasm
 mkdir -p "$wasm"
 NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 em++ -std=c++20 -O2 -ffp-contract=off \
-  -include "$root/platform/web/std_compat.h" -I "$root" -sSINGLE_FILE=1 -o "$wasm/mathhash.js" \
+  -include "$root/cmake/emscripten_std_compat.h" -I "$root" -sSINGLE_FILE=1 -o "$wasm/mathhash.js" \
   "$root/tools/world_math/hash_main.cpp" "$root"/shape/world_math_*.cpp
 webassembly=$(node --no-experimental-fetch "$wasm/mathhash.js")
 if [ "$x86" != "$nofma" ] || [ "$x86" != "$aarch64" ] || [ "$x86" != "$webassembly" ]; then

@@ -55,7 +55,7 @@ check() {
   fi
 }
 
-# -- the runner
+# -- the command lines of both programs, and the runner's traces
 
 # The game's answer on its command line: exit code and standard output.
 game_answers() {

@@ -71,6 +71,8 @@ w = out.append
 w("// Written by tools/world_math/make_tables.py from exact integer arithmetic; do not edit.")
 w('#include "shape/world_math_tables.h"')
 w("")
+w("namespace tolv {")
+w("")
 # 2/pi as bits, most significant first, after one word of zeros for the bits above the point.
 two_over_pi = (2 * ONE * ONE // PI)  # 2/pi * 2^BITS
 words = [0]
@@ -136,4 +138,6 @@ w("const Dd kInverseOdd[kInverseOdds] = {")
 for n in range(14):
     w(dd_line(dd_fraction(Fraction(1, 2 * n + 1)), f"1/{2 * n + 1}"))
 w("};")
+w("")
+w("}  // namespace tolv")
 print("\n".join(out))

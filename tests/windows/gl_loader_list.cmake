@@ -1,0 +1,28 @@
+# Fails when the drawing or the desktop backend calls a GL function that the Windows GL
+# loader does not fetch: the Linux build links every GL function through libepoxy, so
+# only this check (or the cross build) would notice.
+#   ROOT  the source tree
+file(GLOB sources ${ROOT}/render/*.cpp ${ROOT}/render/*.h ${ROOT}/platform/sdl/*.cpp)
+list(FILTER sources EXCLUDE REGEX "gl_loader\\.")
+set(called "")
+foreach(source ${sources})
+  file(READ ${source} text)
+  string(REGEX MATCHALL "[^A-Za-z0-9_]gl[A-Z][A-Za-z0-9]*[ ]*\\(" calls "${text}")
+  foreach(call ${calls})
+    string(REGEX REPLACE "^[^g]|[ (]+$" "" name "${call}")
+    list(APPEND called ${name})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES called)
+file(READ ${ROOT}/render/gl_loader.h loader)
+set(missing "")
+foreach(name ${called})
+  if(NOT loader MATCHES "X\\(PFN[A-Z0-9]+PROC, ${name}\\)")
+    list(APPEND missing ${name})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "render/gl_loader.h does not load: ${missing}")
+endif()
+list(LENGTH called count)
+message(STATUS "the Windows GL loader fetches all ${count} GL functions called")
