@@ -16,13 +16,16 @@ run=$work/run
 
 if [ ! -f "$base" ]; then
   rm -rf "$work/base"
-  debootstrap bookworm "$work/base" http://deb.debian.org/debian >"$work/debootstrap.log"
+  # The fresh system uses the mirrors this machine's apt uses.
+  mirrors=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null)
+  main_mirror=$(grep -v -- '-security' <<<"$mirrors" | head -n1)
+  security_mirror=$(grep -- '-security' <<<"$mirrors" | head -n1)
+  [ -n "$main_mirror" ] && [ -n "$security_mirror" ] ||
+    { echo "fresh-debian-timing: no Debian mirrors in this machine's apt sources" >&2; exit 1; }
+  debootstrap bookworm "$work/base" "$main_mirror" >"$work/debootstrap.log"
   # A freshly installed machine also has the point releases' updates and security fixes.
-  cat >"$work/base/etc/apt/sources.list" <<'LIST'
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-LIST
+  printf 'deb %s bookworm main\ndeb %s bookworm-updates main\ndeb %s bookworm-security main\n' \
+    "$main_mirror" "$main_mirror" "$security_mirror" >"$work/base/etc/apt/sources.list"
   chroot "$work/base" sh -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get upgrade -y -q' \
     >>"$work/debootstrap.log"
   chroot "$work/base" apt-get clean

@@ -34,8 +34,10 @@ log=$work/build.log
 echo "windows-libs: building SDL2 and SDL2_image for Windows into $prefix (log: $log)" >&2
 
 # A source list of our own: the system's apt configuration is left as it is.
+# The sources come from the mirror this machine's apt already uses.
 mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
-mirror=${mirror:-http://deb.debian.org/debian}
+[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null)
+[ -n "$mirror" ] || { echo "windows-libs: no Debian mirror in this machine's apt sources" >&2; exit 1; }
 mkdir -p "$work/apt/lists/partial" "$work/src"
 echo "deb-src $mirror bookworm main" >"$work/apt/sources.list"
 apt_opts=(-q -o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
