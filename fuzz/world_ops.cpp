@@ -5,18 +5,21 @@
 #include <cstdio>
 #include <utility>
 
+#include "game/categories.h"
 #include "game/game_rules.h"
+#include "game/game_rules_bodies.h"
 #include "game/game_setup.h"
 #include "game/vessel.h"
 #include "physics/physics_step.h"
+#include "shape/angles.h"
 #include "shape/debug_log.h"
 #include "shape/shape.h"
+#include "shape/world_math.h"
 
 namespace tolv {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr int kMaxPoints = 256;  // room for every count the decoder can produce
 constexpr int kMaxFramesPerBurst = 16;
 // Physics work one input may do, in substeps of a light world (a substep costs more the
@@ -61,17 +64,14 @@ uint32_t DecodeFlags(uint8_t b) {
 }
 
 uint32_t DecodeCategory(uint8_t b) {
-  static constexpr uint32_t kTable[5] = {0, 1, 2, 4, 8};  // wall, piece, target, fence, shot
+  static constexpr uint32_t kTable[5] = {kCategoryWall, kCategoryPiece, kCategoryTarget,
+                                         kCategoryFence, kCategoryShot};
   return kTable[b % 5];
 }
 
-// A regular polygon wound counter-clockwise on screen, as the game builds its rocks.
+// A regular polygon wound counter-clockwise on screen, built as the game builds its rocks.
 void RegularOutline(int count, Vec2* points) {
-  const int n = count < 1 ? 1 : (count > kMaxPoints ? kMaxPoints : count);
-  for (int k = 0; k < n; ++k) {
-    const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(n);
-    points[k] = Vec2{std::cos(a), -std::sin(a)};
-  }
+  RegularPolygon(count < 1 ? 1 : (count > kMaxPoints ? kMaxPoints : count), points);
 }
 
 struct PoolCounts {
@@ -121,8 +121,8 @@ void GiveRole(GameVessel* vessel, int index, uint8_t role, uint8_t speed) {
     default:  // scenery
       break;
   }
-  rock->vx = v * std::cos(rock->angle);
-  rock->vy = v * std::sin(rock->angle);
+  rock->vx = v * WorldCos(rock->angle);
+  rock->vy = v * WorldSin(rock->angle);
 }
 
 bool AddOne(GameVessel* vessel, ByteReader* in, WorldOpsResult* result) {
