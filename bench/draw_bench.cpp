@@ -132,19 +132,21 @@ void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
 BENCHMARK(BM_DrawFrameBesideLineByLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The frame drawn with the history strip kept both ways in turn, frame by frame: as a
-// ring (the time reported) and scrolled by copying (the scrolled_us counter). Each frame
-// starts its strip afresh, outside the time, so that the two never draw over each other's
-// rows: a frame's work does not depend on what the rows hold.
+// ring (the time reported) and scrolled by copying (the scrolled_us counter). The two
+// strips go on from frame to frame as in the game, over the same textures: each draws
+// over the other's rows, which changes what the rows hold but not a frame's work.
 void BM_DrawFrameBesideScrolledHistory(benchmark::State& state) {
   ShellFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
   if (!device.Ready(state)) return;
-  HistoryStrip strip{};
+  HistoryStrip ringStrip;
+  HistoryStrip scrolledStrip;
+  StartHistory(&ringStrip, HistoryKeeping::Ring);
+  StartHistory(&scrolledStrip, HistoryKeeping::Scrolling);
   auto frameDrawn = [&](HistoryKeeping keeping) {
-    StartHistory(&strip, keeping);
-    glFinish();
-    return SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
+    HistoryStrip* strip = keeping == HistoryKeeping::Ring ? &ringStrip : &scrolledStrip;
+    return SecondsOf([&] { DrawWholeFrame(&row.shell, strip); });
   };
   frameDrawn(HistoryKeeping::Scrolling);  // the first frames compile the rasterizer's shaders
   frameDrawn(HistoryKeeping::Ring);
