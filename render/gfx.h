@@ -127,7 +127,9 @@ void GfxDrawBanner(uint32_t colour);
 // the blend factors, the target or the kind of primitive changes.
 uint64_t GfxDrawCallCount();
 
-// Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top.
+// Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top. A back buffer in
+// the window is read before GfxEndFrame: the swap may leave the window's undefined (a
+// window never shown keeps it).
 void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
                    uint32_t* pixels);
 
