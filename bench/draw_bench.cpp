@@ -131,6 +131,37 @@ void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameBesideLineByLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The frame drawn with the history strip kept both ways in turn, frame by frame: as a
+// ring (the time reported) and scrolled by copying (the scrolled_us counter). Each frame
+// starts its strip afresh, outside the time, so that the two never draw over each other's
+// rows: a frame's work does not depend on what the rows hold.
+void BM_DrawFrameBesideScrolledHistory(benchmark::State& state) {
+  ShellFixture row;
+  row.SetUpMidGameRow(kMaxVessels);
+  OffscreenDevice device;
+  if (!device.Ready(state)) return;
+  HistoryStrip strip{};
+  auto frameDrawn = [&](HistoryKeeping keeping) {
+    StartHistory(&strip, keeping);
+    glFinish();
+    return SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
+  };
+  frameDrawn(HistoryKeeping::Scrolling);  // the first frames compile the rasterizer's shaders
+  frameDrawn(HistoryKeeping::Ring);
+  double ring = 0.0;
+  double scrolled = 0.0;
+  for (auto _ : state) {
+    scrolled += frameDrawn(HistoryKeeping::Scrolling);
+    const double frame = frameDrawn(HistoryKeeping::Ring);
+    state.SetIterationTime(frame);
+    ring += frame;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["scrolled_us"] = scrolled / frames * 1e6;
+  state.counters["to_scrolled"] = ring / scrolled;
+}
+BENCHMARK(BM_DrawFrameBesideScrolledHistory)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The frame's two parts apart, to see where its time goes: the frame with nothing drawn
 // (clear, present), and the 16 vessels alone, each through its canvas onto its panel.
 void BM_DrawEmptyFrame(benchmark::State& state) {

@@ -7,7 +7,14 @@ namespace tolv {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kBlack = 0xFF000000;
 constexpr float kStripLeft = 64.0f;  // screen x 0 lands at strip x 64, at one eighth scale
+constexpr int32_t kColumnRows = kTargetTextureSize;
+constexpr int32_t kColumnWidth = kTargetTextureSize / 2;
+constexpr int32_t kRingRows = 2 * kColumnRows;
+constexpr int32_t kShownRows = 768;
+constexpr float kBandLeft = 384.0f;
+constexpr float kBandRight = kBandLeft + kColumnWidth;
 
 // Grey, or dark red for a vessel whose game is over, brighter with the panel's fade.
 uint32_t MarkColour(const GameVessel& vessel, int32_t fade) {
@@ -15,15 +22,9 @@ uint32_t MarkColour(const GameVessel& vessel, int32_t fade) {
   return 0xFF000000u | (step * static_cast<uint32_t>(fade));
 }
 
-// The strip is two 256-texel columns read as one: the left column's last row continues
-// as the right column's first. Each copy moves it down one row, texel for pixel.
-void ScrollDownOneRow(const GfxTexture* previous) {
-  GfxDrawQuadUV(0, 1, 256, 513, kWhite, previous, 0, 0, 0.5f, 1);
-  GfxDrawQuadUV(256, 0, 512, 1, kWhite, previous, 0, 0.998046875f, 0.5f, 1);
-  GfxDrawQuadUV(256, 1, 512, 513, kWhite, previous, 0.5f, 0, 1, 1);
-}
-
-void DrawMarks(const ShellState* shell) {
+// This frame's row at the top of the current target's left column.
+void DrawRow(const ShellState* shell) {
+  GfxDrawLine(0, 0, kColumnWidth, 0, kBlack);
   const float width = shell->panelWidth;
   for (int32_t u = 0; u < shell->vesselCount; ++u) {
     uint32_t colour = MarkColour(shell->vessels[u], shell->panelFade[u]);
@@ -37,20 +38,74 @@ void DrawMarks(const ShellState* shell) {
   }
 }
 
-}  // namespace
-
-void StartHistory(HistoryStrip* strip) {
-  strip->newest = 0;
-  GfxSetRenderTarget(HistorySurfaces[0]);
-  GfxClear(0xFF000000);
+void AddToRing(const ShellState* shell, HistoryStrip* strip) {
+  strip->newest = (strip->newest + kRingRows - 1) % kRingRows;
+  GfxSetRenderTarget(HistorySurfaces[strip->newest / kColumnRows]);
+  GfxSetRegion(0, strip->newest % kColumnRows, kColumnWidth, 1);
+  DrawRow(shell);
+  GfxWholeTarget();
 }
 
-void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {
+// From the newest row on, one piece for each run of ring rows that lie one under the other
+// in the same texture: three at most.
+void ShowRing(const HistoryStrip* strip) {
+  const float texel = 1.0f / static_cast<float>(kTargetTextureSize);
+  for (int32_t shown = 0; shown < kShownRows;) {
+    const int32_t ringRow = (strip->newest + shown) % kRingRows;
+    const int32_t row = ringRow % kColumnRows;
+    int32_t rows = kColumnRows - row;
+    if (rows > kShownRows - shown) rows = kShownRows - shown;
+    GfxDrawQuadUV(kBandLeft, static_cast<float>(shown), kBandRight,
+                  static_cast<float>(shown + rows), kWhite, HistoryTextures[ringRow / kColumnRows],
+                  0, row * texel, 0.5f, (row + rows) * texel);
+    shown += rows;
+  }
+}
+
+// The strip is two 256-texel columns read as one: the left column's last row continues
+// as the right column's first. Each copy moves it down one row, texel for pixel.
+void ScrollDownOneRow(const GfxTexture* previous) {
+  GfxDrawQuadUV(0, 1, 256, 513, kWhite, previous, 0, 0, 0.5f, 1);
+  GfxDrawQuadUV(256, 0, 512, 1, kWhite, previous, 0, 0.998046875f, 0.5f, 1);
+  GfxDrawQuadUV(256, 1, 512, 513, kWhite, previous, 0.5f, 0, 1, 1);
+}
+
+void Scroll(const ShellState* shell, HistoryStrip* strip) {
   strip->newest = 1 - strip->newest;
   GfxSetRenderTarget(HistorySurfaces[strip->newest]);
   ScrollDownOneRow(HistoryTextures[1 - strip->newest]);
-  GfxDrawLine(0, 0, 256, 0, 0xFF000000);
-  DrawMarks(shell);
+  DrawRow(shell);
+}
+
+void ShowScrolled(const HistoryStrip* strip) {
+  const GfxTexture* newest = HistoryTextures[strip->newest];
+  GfxDrawQuadUV(kBandLeft, 0, kBandRight, 512, kWhite, newest, 0, 0, 0.5f, 1);
+  GfxDrawQuadUV(kBandLeft, 512, kBandRight, 768, kWhite, newest, 0.5f, 0, 1, 0.5f);
+}
+
+}  // namespace
+
+void StartHistory(HistoryStrip* strip, HistoryKeeping keeping) {
+  strip->keeping = keeping;
+  strip->newest = 0;
+  for (int32_t i = 1; i >= 0; --i) {
+    GfxSetRenderTarget(HistorySurfaces[i]);
+    GfxClear(kBlack);
+  }
+}
+
+void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {
+  if (strip->keeping == HistoryKeeping::Ring)
+    AddToRing(shell, strip);
+  else
+    Scroll(shell, strip);
+}
+
+void DrawHistoryStrip(const HistoryStrip* strip) {
+  if (strip->keeping == HistoryKeeping::Ring)
+    ShowRing(strip);
+  else
+    ShowScrolled(strip);
 }
 
 }  // namespace tolv

@@ -6,19 +6,37 @@
 
 namespace tolv {
 
-// The history strip: one row per unpaused frame, kept in two render-target textures that
-// take turns, each frame's copy scrolling the other's rows down by one.
+// The history strip: one row per unpaused frame, newest first; the screen shows its newest
+// 768 rows.
+//
+// Kept as a ring: each frame draws only its own row, into the next place of a ring of
+// 1,024 rows laid over the left columns of HistoryTextures (ring row s is texel row
+// s % 512 of texture s / 512), and the strip is shown from the ring in as many pieces as
+// its wrap needs. The row is drawn at the left column's top as if it were the target's
+// corner, shifted to its place by whole pixels only, so its marks land exactly as at the
+// top of a strip. The ring draws 256 x 1 pixels a frame where scrolling copies 512 x 512.
+//
+// Or scrolled, the way the strip is defined: the two textures take turns, each frame's
+// copy moving the other's 1,024 rows (the left column's 512 followed by the right's) down
+// by one under the new row. Both show the same picture.
+enum class HistoryKeeping { Ring, Scrolling };
 
+// A plain record: where the newest row lies, nothing else.
 struct HistoryStrip {
-  int32_t newest;  // which of HistoryTextures holds the newest row
+  HistoryKeeping keeping;
+  int32_t newest;  // Ring: the ring row of the newest row; Scrolling: the texture holding it
 };
 
-// A black strip to scroll from: texture 0 cleared, to be read by the first row's copy.
-void StartHistory(HistoryStrip* strip);
+// A black strip, kept as asked: the textures it draws into cleared.
+void StartHistory(HistoryStrip* strip, HistoryKeeping keeping = HistoryKeeping::Ring);
 
-// Scrolls the strip down one row and draws this frame's row: one mark per panel under the
-// middle half of the panel, at one eighth scale, as bright as the panel's fade. Not called
-// while paused.
+// Adds this frame's row at the top of the strip: opaque black, with one mark per panel
+// under the middle half of the panel, at one eighth scale, as bright as the panel's fade.
+// Not called while paused.
 void UpdateHistory(const ShellState* shell, HistoryStrip* strip);
+
+// The newest 768 rows in a 256-pixel band in the middle of the current target, newest at
+// the top, texel for pixel.
+void DrawHistoryStrip(const HistoryStrip* strip);
 
 }  // namespace tolv

@@ -18,13 +18,6 @@ constexpr uint32_t kPanelBackground = 0x2F00FF00;
 constexpr uint32_t kBannerColour = 0x3FFFFFFF;
 constexpr float kMiddleY = static_cast<float>(kScreenMiddleY);
 
-// The newest 768 rows in a 256-pixel band in the middle, newest at the top.
-void DrawHistoryStrip(const HistoryStrip* strip) {
-  const GfxTexture* newest = HistoryTextures[strip->newest];
-  GfxDrawQuadUV(384, 0, 640, 512, kWhite, newest, 0, 0, 0.5f, 1);
-  GfxDrawQuadUV(384, 512, 640, 768, kWhite, newest, 0.5f, 0, 1, 0.5f);
-}
-
 void DrawPanelBackgrounds(const ShellState* shell) {
   const float width = shell->panelWidth;
   for (int32_t t = 0; t < shell->vesselCount; ++t) {

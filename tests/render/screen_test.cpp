@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/draw_frame.h"
 #include "platform/sdl/font_sources.h"
+#include "render/draw_frame.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
@@ -34,14 +34,24 @@ class Screen : public GfxFixture {
   }
   // One frame's drawing as the frame loop does it.
   void DrawFrame() { tolv::DrawFrame(&shell_, &strip_); }
-  // The newest strip as one column of 1,024 rows, each 256 texels wide.
+  // The ring row that holds strip row k: ring row s is row s % 512 of the left column of
+  // history texture s / 512.
+  int RingRow(int k) const { return (strip_.newest + k) % 1024; }
+  // The strip as one column of 1,024 rows, newest first, each 256 texels wide.
   std::vector<uint32_t> Strip() {
-    std::vector<uint32_t> both = Read(HistorySurfaces[strip_.newest], 0, 0, 512, 512);
+    std::vector<uint32_t> textures[2] = {Read(HistorySurfaces[0], 0, 0, 256, 512),
+                                         Read(HistorySurfaces[1], 0, 0, 256, 512)};
     std::vector<uint32_t> strip(256 * 1024);
     for (int row = 0; row < 1024; ++row)
       for (int x = 0; x < 256; ++x)
-        strip[row * 256 + x] = both[(row % 512) * 512 + (row / 512) * 256 + x];
+        strip[row * 256 + x] = textures[RingRow(row) / 512][(RingRow(row) % 512) * 256 + x];
     return strip;
+  }
+  // Paints strip row k in one colour.
+  void PaintStripRow(int k, uint32_t colour) {
+    GfxSetRenderTarget(HistorySurfaces[RingRow(k) / 512]);
+    const float y = static_cast<float>(RingRow(k) % 512);
+    GfxDrawQuad(0, y, 256, y + 1, colour, nullptr, 1, 1);
   }
   ShellState shell_;
   HistoryStrip strip_;
@@ -90,7 +100,7 @@ TEST_F(Screen, MarksFadeInAndGameOverShowsDarkRed) {
   // The fades are the session's: the drawing only reads them.
   EXPECT_EQ(shell_.panelFade[0], 16);
   EXPECT_EQ(shell_.panelFade[1], 5);
-  std::vector<uint32_t> row = Read(HistorySurfaces[strip_.newest], 0, 0, 512, 1);
+  std::vector<uint32_t> row = Strip();
   // Panel 0 marks strip x 82.75 to 95.25; panel 1 starts where that ends, not at 89.
   EXPECT_EQ(row[90], 0xFF202020u);
   EXPECT_EQ(row[94], 0xFF202020u);
@@ -121,32 +131,43 @@ TEST_F(Screen, DrawingLeavesTheSessionAsItWas) {
   }
 }
 
-TEST_F(Screen, StripStartsBlackInItsFirstTexture) {
-  GfxSetRenderTarget(HistorySurfaces[0]);
-  GfxClear(0xFFFF0000);
+TEST_F(Screen, StripStartsBlackInBothTextures) {
+  for (GfxSurface* surface : HistorySurfaces) {
+    GfxSetRenderTarget(surface);
+    GfxClear(0xFFFF0000);
+  }
   strip_.newest = 1;
   StartHistory(&strip_);
   EXPECT_EQ(strip_.newest, 0);
-  EXPECT_EQ(Pixel(HistorySurfaces[0], 0, 0), kBlack);
-  EXPECT_EQ(Pixel(HistorySurfaces[0], 511, 511), kBlack);
+  for (GfxSurface* surface : HistorySurfaces) {
+    EXPECT_EQ(Pixel(surface, 0, 0), kBlack);
+    EXPECT_EQ(Pixel(surface, 511, 511), kBlack);
+  }
 }
 
 TEST_F(Screen, StripIsShownInTheMiddleBandNewestAtTheTop) {
-  GfxSetRenderTarget(HistorySurfaces[1]);
-  GfxClear(kBlack);
-  GfxDrawQuad(0, 0, 256, 1, 0xFFFF0000, nullptr, 1, 1);        // newest row
-  GfxDrawQuad(0, 511, 256, 512, 0xFF00FF00, nullptr, 1, 1);    // row 511
-  GfxDrawQuad(256, 188, 512, 189, 0xFF0000FF, nullptr, 1, 1);  // row 700
-  strip_.newest = 1;
+  // The newest row far down the ring: the 768 rows shown wrap past its end, in three
+  // pieces (strip rows 0 to 123, 124 to 635, 636 to 767).
+  strip_.newest = 900;
+  struct Painted {
+    int row;
+    uint32_t colour;
+  };
+  const Painted painted[] = {{0, 0xFFFF0000},   {123, 0xFF00FF00}, {124, 0xFF0000FF},
+                             {511, 0xFFFFFF00}, {635, 0xFF00FFFF}, {636, 0xFFFF00FF},
+                             {700, 0xFF808080}, {767, 0xFFFFFFFF}, {768, 0xFF804000}};
+  for (const Painted& p : painted) PaintStripRow(p.row, p.colour);
   shell_.vesselCount = 0;
   GfxSetRenderTarget(BackBufferSurface);
   ComposeScreen(&shell_, &strip_);
-  EXPECT_EQ(Pixel(BackBufferSurface, 384, 0), 0xFFFF0000u);
-  EXPECT_EQ(Pixel(BackBufferSurface, 639, 0), 0xFFFF0000u);
-  EXPECT_EQ(Pixel(BackBufferSurface, 383, 0), kBlack);
-  EXPECT_EQ(Pixel(BackBufferSurface, 640, 0), kBlack);
-  EXPECT_EQ(Pixel(BackBufferSurface, 500, 511), 0xFF00FF00u);
-  EXPECT_EQ(Pixel(BackBufferSurface, 500, 700), 0xFF0000FFu);
+  for (const Painted& p : painted) {
+    if (p.row >= 768) continue;  // the oldest rows are kept but not shown
+    EXPECT_EQ(Pixel(BackBufferSurface, 384, p.row), p.colour) << "row " << p.row;
+    EXPECT_EQ(Pixel(BackBufferSurface, 639, p.row), p.colour) << "row " << p.row;
+    EXPECT_EQ(Pixel(BackBufferSurface, 383, p.row), kBlack) << "row " << p.row;
+    EXPECT_EQ(Pixel(BackBufferSurface, 640, p.row), kBlack) << "row " << p.row;
+  }
+  EXPECT_EQ(Pixel(BackBufferSurface, 500, 1), kBlack);
   EXPECT_EQ(Pixel(BackBufferSurface, 500, 701), kBlack);
 }
 
