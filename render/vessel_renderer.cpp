@@ -52,8 +52,6 @@ void DrawVesselScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t siz
 
 void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxSetRenderTarget(VesselCanvasSurface);
-  // Only the size x size corner is shown, so only it is cleared and drawn into.
-  GfxSetRegion(0, 0, size, size);
   GfxClear(0xFF000000);
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
   DrawVesselOutlines(vessel, size);

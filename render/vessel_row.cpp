@@ -1,8 +1,8 @@
 #include "render/vessel_row.h"
 
 #include "render/gfx.h"
-#include "render/vessel_glow.h"
 #include "render/vessel_regions.h"
+#include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
 
 namespace tolv {
@@ -14,15 +14,16 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 void DrawPassIntoCanvas(const GameVessel* vessels, int32_t count, const RegionPlan& plan,
                         int32_t pass, int32_t size) {
   GfxSetRenderTarget(VesselCanvasSurface);
+  // The whole canvas, though only the regions are shown: the rasterizer clears a whole
+  // target at once, while a clear cut to a region costs it a quad over the region.
+  GfxClear(0xFF000000);
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
   for (int32_t i = 0; i < count; ++i) {
     const VesselRegion& region = plan.region[i];
     if (region.pass != pass) continue;
     // Cut to the region's size x size: what the canvas's edge cut before, and what lay
-    // beyond the shown corner, must not reach a neighbour. Only the regions are shown, so
-    // only they are cleared.
+    // beyond the shown corner, must not reach a neighbour.
     GfxSetRegion(region.x, region.y, size, size);
-    GfxClear(0xFF000000);
     DrawVesselOutlines(&vessels[i], size);
   }
 }
