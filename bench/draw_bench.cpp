@@ -95,6 +95,25 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Seconds spent in all frames of each of two ways of drawing timed in turn.
+struct InTurn {
+  double timed;   // the way whose time is reported
+  double beside;  // the other
+};
+
+// Frame by frame, the other way first: both see the same machine, however it is loaded.
+template <typename Timed, typename Beside>
+InTurn TimeInTurn(benchmark::State& state, Timed timed, Beside beside) {
+  InTurn total{0.0, 0.0};
+  for (auto _ : state) {
+    total.beside += beside();
+    const double frame = timed();
+    state.SetIterationTime(frame);
+    total.timed += frame;
+  }
+  return total;
+}
+
 // The frame drawn both ways in turn, frame by frame, so that both see the same machine:
 // the glow from centre lines (the time reported) and every segment as nine lines (the
 // line_by_line_us counter), with the ratio of the two.
@@ -111,17 +130,18 @@ void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
   const GlowDrawing before = CurrentGlowDrawing();
   frameDrawn(GlowDrawing::LineByLine);  // the first frames compile the rasterizer's shaders
   frameDrawn(GlowDrawing::FromCentreLines);
-  double fast = 0.0;
-  double reference = 0.0;
   uint64_t drawCalls = 0;
-  for (auto _ : state) {
-    reference += frameDrawn(GlowDrawing::LineByLine);
-    const uint64_t callsBefore = GfxDrawCallCount();
-    const double frame = frameDrawn(GlowDrawing::FromCentreLines);
-    drawCalls += GfxDrawCallCount() - callsBefore;
-    state.SetIterationTime(frame);
-    fast += frame;
-  }
+  const InTurn total = TimeInTurn(
+      state,
+      [&] {
+        const uint64_t callsBefore = GfxDrawCallCount();
+        const double frame = frameDrawn(GlowDrawing::FromCentreLines);
+        drawCalls += GfxDrawCallCount() - callsBefore;
+        return frame;
+      },
+      [&] { return frameDrawn(GlowDrawing::LineByLine); });
+  const double fast = total.timed;
+  const double reference = total.beside;
   SetGlowDrawing(before);
   const double frames = static_cast<double>(state.iterations());
   state.counters["line_by_line_us"] = reference / frames * 1e6;
@@ -178,6 +198,50 @@ void BM_DrawEmptyFrame(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(SecondsOf(emptyFrame));
 }
 BENCHMARK(BM_DrawEmptyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A frame drawn straight into the window (the time reported) and into a back buffer of
+// our own copied into it (the own_back_buffer_us counter), in turn frame by frame.
+template <typename DrawOne>
+void TimeBesideOwnBackBuffer(benchmark::State& state, DrawOne drawOne) {
+  auto frameIn = [&](GfxBackBufferPlace place) {
+    GfxPlaceBackBuffer(place);
+    glFinish();  // the buffer taking over is cleared: not part of the frame
+    return SecondsOf(drawOne);
+  };
+  const GfxBackBufferPlace before = GfxCurrentBackBufferPlace();
+  frameIn(GfxBackBufferPlace::OwnTarget);  // the first frames compile the rasterizer's shaders
+  frameIn(GfxBackBufferPlace::WindowWhenItFits);
+  if (!GfxDrawsIntoWindow()) state.SkipWithError("the window cannot take the picture itself");
+  const InTurn total = TimeInTurn(
+      state, [&] { return frameIn(GfxBackBufferPlace::WindowWhenItFits); },
+      [&] { return frameIn(GfxBackBufferPlace::OwnTarget); });
+  GfxPlaceBackBuffer(before);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["own_back_buffer_us"] = total.beside / frames * 1e6;
+  state.counters["to_own_back_buffer"] = total.timed / total.beside;
+}
+
+void BM_DrawFrameBesideOwnBackBuffer(benchmark::State& state) {
+  ShellFixture row;
+  row.SetUpMidGameRow(kMaxVessels);
+  OffscreenDevice device;
+  if (!device.Ready(state)) return;
+  HistoryStrip strip{};
+  StartHistory(&strip);
+  TimeBesideOwnBackBuffer(state, [&] { DrawWholeFrame(&row.shell, &strip); });
+}
+BENCHMARK(BM_DrawFrameBesideOwnBackBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_DrawEmptyFrameBesideOwnBackBuffer(benchmark::State& state) {
+  OffscreenDevice device;
+  if (!device.Ready(state)) return;
+  TimeBesideOwnBackBuffer(state, [] {
+    GfxBeginFrame();
+    GfxEndFrame();
+    glFinish();
+  });
+}
+BENCHMARK(BM_DrawEmptyFrameBesideOwnBackBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every outline segment is drawn as nine lines: eight glow copies and the line itself.
 int32_t OutlineLines(const ShellState& shell) {

@@ -82,9 +82,21 @@ void GfxShutdown();
 
 // Clears the current render target to opaque black.
 void GfxBeginFrame();
-// Shows the back buffer in the window, scaled to fit with its aspect kept, and waits for
-// the vertical retrace.
+// Shows the back buffer in the window, by swapping when it is the window's own framebuffer,
+// else scaled to fit with its aspect kept, and waits for the vertical retrace.
 void GfxEndFrame();
+
+// Where the back buffer lies. By default the window's own framebuffer is the back buffer
+// whenever its drawable is exactly the back buffer's size (and the GL can draw its rows
+// top-down), and presenting only swaps; otherwise, or when asked, it is a target of its own,
+// shown scaled with its aspect kept. The choice is made again as every frame begins (and
+// at once when asked); whichever buffer takes over starts black. Either way the picture
+// is the same, pixel for pixel.
+enum class GfxBackBufferPlace { WindowWhenItFits, OwnTarget };
+void GfxPlaceBackBuffer(GfxBackBufferPlace place);
+GfxBackBufferPlace GfxCurrentBackBufferPlace();
+// Whether the back buffer is the window's framebuffer now.
+bool GfxDrawsIntoWindow();
 
 void GfxSetRenderTarget(GfxSurface* surface);
 // Draws into the width x height region at (x, y) of the current target as if the region
@@ -115,7 +127,9 @@ void GfxDrawBanner(uint32_t colour);
 // the blend factors, the target or the kind of primitive changes.
 uint64_t GfxDrawCallCount();
 
-// Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top.
+// Reads a rectangle of a surface into 0xAARRGGBB words, row 0 at the top. A back buffer in
+// the window is read before GfxEndFrame: the swap may leave the window's undefined (a
+// window never shown keeps it).
 void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
                    uint32_t* pixels);
 

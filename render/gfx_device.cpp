@@ -7,6 +7,7 @@
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
 #include "render/gl_api.h"
+#include "render/gl_top_down.h"
 #include "render/letterbox.h"
 #include "render/pixel_order.h"
 #include "render/vessel_glow.h"
@@ -42,9 +43,13 @@ struct Device {
   GfxBlend destination;
   GfxCombine combine;
   int32_t largestDrawable[2];  // the driver's largest viewport, width and height
+  bool canDrawTopDown;         // the window's framebuffer can take the picture's rows
+  bool direct;                 // the back buffer is the window's framebuffer itself
+  bool topDown;                // the GL draws top-down, into the window
 };
 
 Device device;
+GfxBackBufferPlace backBufferPlace = GfxBackBufferPlace::WindowWhenItFits;
 char failure[512];
 
 bool Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -76,9 +81,22 @@ void LeaveRegion() {
   device.inRegion = false;
 }
 
+bool InWindow(const GfxSurface* surface) {
+  return surface == &device.backBuffer && device.direct;
+}
+
+uint32_t FramebufferOf(const GfxSurface* surface) {
+  return InWindow(surface) ? 0 : surface->framebuffer;
+}
+
 void BindTarget(GfxSurface* surface) {
   LeaveRegion();
-  glBindFramebuffer(GL_FRAMEBUFFER, surface->framebuffer);
+  const bool window = InWindow(surface);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface));
+  if (window != device.topDown) {
+    GlDrawTopDown(window);
+    device.topDown = window;
+  }
   glViewport(0, 0, surface->width, surface->height);
   BatchSetTargetSize(surface->width, surface->height);
   device.target = surface;
@@ -98,6 +116,7 @@ bool CheckContext(const GfxDisplay& display) {
     return Fail("%s %d.%d is needed, the context offers %d.%d", kGlName, kGlVersionNeeded / 10,
                 kGlVersionNeeded % 10, version / 10, version % 10);
   device.started = true;
+  device.canDrawTopDown = GlCanDrawTopDown();  // the window's framebuffer is still bound
   GLint dims[2] = {0, 0};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
   device.largestDrawable[0] = dims[0] > 0 ? dims[0] : INT32_MAX;
@@ -175,7 +194,34 @@ void PublishNone() {
   BannerFont = nullptr;
 }
 
+bool WindowFitsBackBuffer() {
+  int32_t width = 0;
+  int32_t height = 0;
+  device.display.drawableSize(&width, &height);
+  return width == kBackBufferWidth && height == kBackBufferHeight;
+}
+
+// The window's own framebuffer serves as the back buffer when it is exactly its size: the
+// picture is then shown by swapping alone. Whichever becomes the back buffer starts black,
+// as a new target does.
+void PlaceBackBuffer() {
+  const bool direct = device.canDrawTopDown &&
+                      backBufferPlace == GfxBackBufferPlace::WindowWhenItFits &&
+                      WindowFitsBackBuffer();
+  if (direct == device.direct) return;
+  BatchFlush();
+  device.direct = direct;
+  GfxSurface* target = device.target;
+  BindTarget(&device.backBuffer);
+  GfxClear(0xFF000000);
+  if (target != nullptr) BindTarget(target);
+}
+
 void Present() {
+  if (device.direct) {
+    device.display.swap();
+    return;
+  }
   int32_t width = 0;
   int32_t height = 0;
   device.display.drawableSize(&width, &height);
@@ -213,6 +259,7 @@ bool GfxInit(const GfxDef& def) {
   if (MakeImageTexture(def.banner, &device.banner.texture)) BannerFont = &device.banner;
   PublishState();
   BindTarget(&device.backBuffer);
+  PlaceBackBuffer();
   return true;
 }
 
@@ -223,6 +270,7 @@ const char* GfxFailure() {
 void GfxShutdown() {
   PublishNone();
   if (device.started) {
+    if (device.topDown) GlDrawTopDown(false);
     if (device.batchReady) BatchShutdown();
     DestroyTexture(&device.banner.texture);
     DestroyTexture(&device.font);
@@ -240,6 +288,7 @@ void GfxShutdown() {
 }
 
 void GfxBeginFrame() {
+  PlaceBackBuffer();
   GfxClear(0xFF000000);
 }
 
@@ -257,9 +306,12 @@ void GfxSetRenderTarget(GfxSurface* surface) {
 void GfxSetRegion(int32_t x, int32_t y, int32_t width, int32_t height) {
   BatchFlush();
   // The viewport keeps the target's own size, so every vertex goes through the same
-  // arithmetic as at the corner and only the final whole-pixel offset differs.
-  glViewport(x, y, device.target->width, device.target->height);
-  glScissor(x, y, width, height);
+  // arithmetic as at the corner and only the final whole-pixel offset differs. The
+  // window's GL rows count from its bottom.
+  const int32_t targetHeight = device.target->height;
+  const bool window = InWindow(device.target);
+  glViewport(x, window ? -y : y, device.target->width, targetHeight);
+  glScissor(x, window ? targetHeight - y - height : y, width, height);
   glEnable(GL_SCISSOR_TEST);
   device.inRegion = true;
 }
@@ -295,6 +347,19 @@ void GfxSetCombine(GfxCombine combine) {
   device.combine = combine;
 }
 
+void GfxPlaceBackBuffer(GfxBackBufferPlace place) {
+  backBufferPlace = place;
+  if (device.batchReady) PlaceBackBuffer();
+}
+
+GfxBackBufferPlace GfxCurrentBackBufferPlace() {
+  return backBufferPlace;
+}
+
+bool GfxDrawsIntoWindow() {
+  return device.direct;
+}
+
 uint64_t GfxDrawCallCount() {
   return BatchDrawCalls();
 }
@@ -302,12 +367,16 @@ uint64_t GfxDrawCallCount() {
 void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
                    uint32_t* pixels) {
   BatchFlush();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, surface->framebuffer);
+  const bool window = InWindow(surface);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(surface));
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // The window's GL rows count from its bottom: read there, then turn the rows over.
+  glReadPixels(x, window ? surface->height - y - height : y, width, height, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels);
+  if (window) FlipRows(pixels, width, height);
   RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
-  glBindFramebuffer(GL_FRAMEBUFFER, device.target->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(device.target));
 }
 
 }  // namespace tolv

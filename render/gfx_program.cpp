@@ -13,7 +13,8 @@ namespace {
 
 // Rows of every target are kept with row 0 at the top, in memory as on the screen, so the
 // pixel y maps to clip y without a flip; sampling then uses v as given. The window gets
-// its flip when the back buffer is presented.
+// its flip when the back buffer is presented, or from its clip origin when it is drawn
+// into itself (gl_top_down.h).
 const char* const kVertexSource = R"(layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 colourBgra;

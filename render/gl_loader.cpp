@@ -6,6 +6,7 @@ namespace tolv {
 
 #define TOLV_GL_DEFINE(type, name) type tolv_##name = nullptr;
 TOLV_GL_FUNCTIONS(TOLV_GL_DEFINE)
+TOLV_GL_OPTIONAL_FUNCTIONS(TOLV_GL_DEFINE)
 #undef TOLV_GL_DEFINE
 
 namespace {
@@ -35,6 +36,13 @@ bool LoadGlFunctions(void* (*procAddress)(const char* name), const char** missin
   }
   TOLV_GL_FUNCTIONS(TOLV_GL_LOAD)
 #undef TOLV_GL_LOAD
+#define TOLV_GL_LOAD_OPTIONAL(type, name)                                             \
+  {                                                                                   \
+    void* address = procAddress(#name);                                               \
+    tolv_##name = IsRealAddress(address) ? reinterpret_cast<type>(address) : nullptr; \
+  }
+  TOLV_GL_OPTIONAL_FUNCTIONS(TOLV_GL_LOAD_OPTIONAL)
+#undef TOLV_GL_LOAD_OPTIONAL
   return true;
 }
 

@@ -51,6 +51,7 @@ namespace tolv {
   X(PFNGLGENTEXTURESPROC, glGenTextures)                                \
   X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                        \
   X(PFNGLGETERRORPROC, glGetError)                                      \
+  X(PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC, glGetFramebufferAttachmentParameteriv) \
   X(PFNGLGETINTEGERVPROC, glGetIntegerv)                                \
   X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                              \
   X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)                      \
@@ -72,8 +73,12 @@ namespace tolv {
   X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)                \
   X(PFNGLVIEWPORTPROC, glViewport)
 
+// Functions the layer does without where the driver lacks them: nullptr then.
+#define TOLV_GL_OPTIONAL_FUNCTIONS(X) X(PFNGLCLIPCONTROLPROC, glClipControl)
+
 #define TOLV_GL_DECLARE(type, name) extern type tolv_##name;
 TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
+TOLV_GL_OPTIONAL_FUNCTIONS(TOLV_GL_DECLARE)
 #undef TOLV_GL_DECLARE
 
 // The usual names call through the pointers.
@@ -92,6 +97,7 @@ TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
 #define glBufferSubData tolv_glBufferSubData
 #define glCheckFramebufferStatus tolv_glCheckFramebufferStatus
 #define glClear tolv_glClear
+#define glClipControl tolv_glClipControl
 #define glClearColor tolv_glClearColor
 #define glCompileShader tolv_glCompileShader
 #define glCreateProgram tolv_glCreateProgram
@@ -118,6 +124,7 @@ TOLV_GL_FUNCTIONS(TOLV_GL_DECLARE)
 #define glGenTextures tolv_glGenTextures
 #define glGenVertexArrays tolv_glGenVertexArrays
 #define glGetError tolv_glGetError
+#define glGetFramebufferAttachmentParameteriv tolv_glGetFramebufferAttachmentParameteriv
 #define glGetIntegerv tolv_glGetIntegerv
 #define glGetProgramiv tolv_glGetProgramiv
 #define glGetShaderInfoLog tolv_glGetShaderInfoLog

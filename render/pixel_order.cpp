@@ -1,5 +1,6 @@
 #include "render/pixel_order.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tolv {
@@ -21,8 +22,15 @@ void RgbaBytesToArgb(uint32_t* pixels, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     uint8_t bytes[4];
     std::memcpy(bytes, &pixels[i], 4);
-    pixels[i] = uint32_t{bytes[3]} << 24 | uint32_t{bytes[0]} << 16 | uint32_t{bytes[1]} << 8 |
-                bytes[2];
+    pixels[i] =
+        uint32_t{bytes[3]} << 24 | uint32_t{bytes[0]} << 16 | uint32_t{bytes[1]} << 8 | bytes[2];
+  }
+}
+
+void FlipRows(uint32_t* pixels, int32_t width, int32_t height) {
+  for (int32_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    uint32_t* upper = pixels + static_cast<size_t>(top) * width;
+    std::swap_ranges(upper, upper + width, pixels + static_cast<size_t>(bottom) * width);
   }
 }
 

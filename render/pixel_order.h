@@ -15,4 +15,7 @@ void ArgbToRgbaBytes(const uint32_t* argb, int32_t width, int32_t height, int32_
 // count pixels read as R, G, B, A bytes, turned into words where they lie.
 void RgbaBytesToArgb(uint32_t* pixels, size_t count);
 
+// Turns width x height words upside down where they lie: the first row becomes the last.
+void FlipRows(uint32_t* pixels, int32_t width, int32_t height);
+
 }  // namespace tolv

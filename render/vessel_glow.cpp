@@ -17,12 +17,12 @@ constexpr int32_t kMapSize = 512;
 // line width, and half a pixel more for the rounding of the point.
 constexpr float kSegmentReach = kGlowReach + 1.0f;
 // Lines cut at the canvas's top or left edge are not drawn as the same lines uncut and
-// shifted, anywhere along them. A rock with a segment whose glow copies reach past those
-// edges is drawn line by line, over the glow of the rocks worked out from the map; so is
-// every rock after it whose glow can meet its glow, that the order of the two holds.
+// shifted, anywhere along them. A segment whose glow copies reach past those edges is
+// drawn line by line, over the glow worked out from the map; so is every segment after it
+// whose glow can meet its glow, that the order of the two holds.
 constexpr float kCutBelow = kGlowReach;
 
-// A rock's outline at panel scale, grown by the reach of its glow.
+// A segment at panel scale, grown by the reach of its glow.
 struct Box {
   float left;
   float top;
@@ -42,8 +42,9 @@ struct GlowState {
   GfxTexture rockLook[2];
   int32_t lookNow;
   uint32_t look[kMaxVessels * kMaxRocks];
-  bool byLines[kMaxVessels][kMaxRocks];  // the rocks drawn line by line, per vessel
-  Box box[kMaxRocks];
+  // The segments drawn line by line, per vessel, by their first point's place in the pool.
+  bool byLines[kMaxVessels][kPoolSize];
+  Box lineBox[kPoolSize];  // theirs, of the vessel being marked
 };
 
 GlowState glow;
@@ -97,28 +98,32 @@ bool Meet(const Box& a, const Box& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// The cut rocks, then every rock after one already marked whose glow can meet its glow.
-void MarkRocksByLines(const GameVessel* vessel, int32_t size, bool* byLines) {
+Box Grown(const OutlineSegment& s) {
+  return Box{(s.a.x < s.b.x ? s.a.x : s.b.x) - kSegmentReach,
+             (s.a.y < s.b.y ? s.a.y : s.b.y) - kSegmentReach,
+             (s.a.x < s.b.x ? s.b.x : s.a.x) + kSegmentReach,
+             (s.a.y < s.b.y ? s.b.y : s.a.y) + kSegmentReach};
+}
+
+int32_t PoolPlace(const GameVessel* vessel, const OutlineSegment& s) {
+  return vessel->rock[s.rock].vertexWStart + s.vertex;
+}
+
+// The cut segments, then, in drawing order, every segment whose glow can meet the glow of
+// one already marked.
+void MarkSegmentsByLines(const GameVessel* vessel, int32_t size, bool* byLines) {
   const float side = static_cast<float>(size);
-  bool drawn[kMaxRocks] = {};
-  for (int32_t r = 0; r < kMaxRocks; ++r) byLines[r] = false;
+  int32_t marked = 0;
+  for (int32_t k = 0; k < kPoolSize; ++k) byLines[k] = false;
   ForEachOutlineSegment(vessel, size, [&](const OutlineSegment& s) {
-    Box& box = glow.box[s.rock];
-    const Box grown{s.a.x - kSegmentReach, s.a.y - kSegmentReach, s.a.x + kSegmentReach,
-                    s.a.y + kSegmentReach};
-    if (!drawn[s.rock]) box = grown;
-    box = Box{grown.left < box.left ? grown.left : box.left,
-              grown.top < box.top ? grown.top : box.top,
-              grown.right > box.right ? grown.right : box.right,
-              grown.bottom > box.bottom ? grown.bottom : box.bottom};
-    drawn[s.rock] = true;
-    if (Reaches(s, side) && CutAtTopOrLeft(s)) byLines[s.rock] = true;
+    if (!Reaches(s, side)) return;
+    const Box box = Grown(s);
+    bool lines = CutAtTopOrLeft(s);
+    for (int32_t m = 0; m < marked && !lines; ++m) lines = Meet(glow.lineBox[m], box);
+    if (!lines) return;
+    byLines[PoolPlace(vessel, s)] = true;
+    glow.lineBox[marked++] = box;
   });
-  for (int32_t r = 1; r < kMaxRocks; ++r) {
-    if (!drawn[r] || byLines[r]) continue;
-    for (int32_t before = 1; before < r && !byLines[r]; ++before)
-      byLines[r] = byLines[before] && Meet(glow.box[before], glow.box[r]);
-  }
 }
 
 // Two pixels right of and below the cell's corner, so that lines just above or left of
@@ -126,8 +131,8 @@ void MarkRocksByLines(const GameVessel* vessel, int32_t size, bool* byLines) {
 void DrawCentreLines(const GameVessel* vessel, int32_t size, const bool* byLines) {
   constexpr float kShift = kGlowReach;
   const float side = static_cast<float>(size);
-  ForEachOutlineSegment(vessel, size, [side, byLines](const OutlineSegment& s) {
-    if (byLines[s.rock] || !Reaches(s, side)) return;
+  ForEachOutlineSegment(vessel, size, [vessel, side, byLines](const OutlineSegment& s) {
+    if (byLines[PoolPlace(vessel, s)] || !Reaches(s, side)) return;
     BatchAppendLine(BatchShading::MapLine, s.a.x + kShift, s.a.y + kShift, s.b.x + kShift,
                     s.b.y + kShift, MapEntry(s));
   });
@@ -163,7 +168,7 @@ void FillRockLook(const GameVessel* vessels, int32_t count, const GlowPlan& plan
 
 // Each panel's canvas as the rocks in the map leave it, worked out from the map where the
 // panel lies in it; then the rocks drawn line by line over that, as the canvas would have
-// drawn them: where the glow of one of those meets another rock's, that rock comes before.
+// drawn them: where the glow of one of those meets another segment's, that one comes before.
 void DrawPassIntoCanvas(const GameVessel* vessels, int32_t count, const GlowPlan& plan,
                         int32_t pass, int32_t size) {
   GfxSetRenderTarget(VesselCanvasSurface);
@@ -182,9 +187,10 @@ void DrawPassIntoCanvas(const GameVessel* vessels, int32_t count, const GlowPlan
     const GlowRegion& region = plan.region[i];
     if (region.pass != pass) continue;
     GfxSetRegion(region.x + kGlowReach, region.y + kGlowReach, size, size);
+    const GameVessel* vessel = &vessels[i];
     const bool* byLines = glow.byLines[i];
-    ForEachOutlineSegment(&vessels[i], size, [side, byLines](const OutlineSegment& s) {
-      if (byLines[s.rock] && Reaches(s, side)) DrawSegmentLineByLine(s);
+    ForEachOutlineSegment(vessel, size, [vessel, side, byLines](const OutlineSegment& s) {
+      if (byLines[PoolPlace(vessel, s)] && Reaches(s, side)) DrawSegmentLineByLine(s);
     });
   }
 }
@@ -237,7 +243,8 @@ void DrawGlowingRow(const GameVessel* vessels, int32_t count, const int32_t* lef
   for (int32_t i = 0; i < count; ++i) drawn[i] = MeasureDrawn(&vessels[i], size, extents[i]);
   const GlowPlan plan = PlanGlowRegions(drawn, count, size);
   for (int32_t i = 0; i < count; ++i) {
-    if (plan.region[i].pass != kLineByLine) MarkRocksByLines(&vessels[i], size, glow.byLines[i]);
+    if (plan.region[i].pass != kLineByLine)
+      MarkSegmentsByLines(&vessels[i], size, glow.byLines[i]);
   }
   if (plan.passes > 0) FillRockLook(vessels, count, plan);
   for (int32_t pass = 0; pass < plan.passes; ++pass) {

@@ -109,7 +109,7 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
     startedVideo = true;
   }
   if (!HasADisplay()) return false;
-  RequestGlContextAttributes();
+  RequestGlContextAttributes(def.offscreen);
   window = SDL_CreateWindow(
       def.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, def.width, def.height,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "render/gfx.h"
@@ -11,11 +12,24 @@ namespace tolv {
 
 namespace {
 
-class Present : public GfxFixture {};
+// Drawn straight into the window or into our own back buffer and copied.
+class Present : public GfxFixture, public ::testing::WithParamInterface<GfxBackBufferPlace> {
+ protected:
+  void SetUp() override {
+    GfxFixture::SetUp();
+    placeBefore_ = GfxCurrentBackBufferPlace();
+    GfxPlaceBackBuffer(GetParam());
+  }
+  void TearDown() override {
+    GfxPlaceBackBuffer(placeBefore_);
+    GfxFixture::TearDown();
+  }
+  GfxBackBufferPlace placeBefore_ = GfxBackBufferPlace::WindowWhenItFits;
+};
 
 // A window of the picture's own size shows the back buffer unscaled: every pixel as it
 // is, top row on top, no blur from one pixel to the next.
-TEST_F(Present, AWindowOfThePicturesSizeShowsEveryPixelAsItIs) {
+TEST_P(Present, AWindowOfThePicturesSizeShowsEveryPixelAsItIs) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -42,6 +56,13 @@ TEST_F(Present, AWindowOfThePicturesSizeShowsEveryPixelAsItIs) {
       differing += (shown[(height - 1 - y) * width + x] | 0xFF000000u) != picture[y * width + x];
   EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Present,
+    ::testing::Values(GfxBackBufferPlace::WindowWhenItFits, GfxBackBufferPlace::OwnTarget),
+    [](const auto& info) {
+      return std::string(info.param == GfxBackBufferPlace::OwnTarget ? "OwnTarget" : "Window");
+    });
 
 }  // namespace
 
