@@ -38,26 +38,31 @@ void DrawRow(const ShellState* shell) {
   }
 }
 
+// Drawn at the top left of the other texture, then copied into the ring.
 void AddToRing(const ShellState* shell, HistoryStrip* strip) {
   strip->newest = (strip->newest + kRingRows - 1) % kRingRows;
-  GfxSetRenderTarget(HistorySurfaces[strip->newest / kColumnRows]);
-  GfxSetRegion(0, strip->newest % kColumnRows, kColumnWidth, 1);
+  GfxSetRenderTarget(HistorySurfaces[1]);
   DrawRow(shell);
-  GfxWholeTarget();
+  GfxSetRenderTarget(HistorySurfaces[0]);
+  const float x = static_cast<float>(strip->newest / kColumnRows * kColumnWidth);
+  const float y = static_cast<float>(strip->newest % kColumnRows);
+  GfxDrawQuadUV(x, y, x + kColumnWidth, y + 1, kWhite, HistoryTextures[1], 0, 0, 0.5f,
+                1.0f / kTargetTextureSize);
 }
 
 // From the newest row on, one piece for each run of ring rows that lie one under the other
-// in the same texture: three at most.
+// in the same column: three at most.
 void ShowRing(const HistoryStrip* strip) {
   const float texel = 1.0f / static_cast<float>(kTargetTextureSize);
   for (int32_t shown = 0; shown < kShownRows;) {
     const int32_t ringRow = (strip->newest + shown) % kRingRows;
     const int32_t row = ringRow % kColumnRows;
+    const float u = ringRow / kColumnRows * 0.5f;
     int32_t rows = kColumnRows - row;
     if (rows > kShownRows - shown) rows = kShownRows - shown;
     GfxDrawQuadUV(kBandLeft, static_cast<float>(shown), kBandRight,
-                  static_cast<float>(shown + rows), kWhite, HistoryTextures[ringRow / kColumnRows],
-                  0, row * texel, 0.5f, (row + rows) * texel);
+                  static_cast<float>(shown + rows), kWhite, HistoryTextures[0], u, row * texel,
+                  u + 0.5f, (row + rows) * texel);
     shown += rows;
   }
 }

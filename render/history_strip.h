@@ -9,12 +9,14 @@ namespace tolv {
 // The history strip: one row per unpaused frame, newest first; the screen shows its newest
 // 768 rows.
 //
-// Kept as a ring: each frame draws only its own row, into the next place of a ring of
-// 1,024 rows laid over the left columns of HistoryTextures (ring row s is texel row
-// s % 512 of texture s / 512), and the strip is shown from the ring in as many pieces as
-// its wrap needs. The row is drawn at the left column's top as if it were the target's
-// corner, shifted to its place by whole pixels only, so its marks land exactly as at the
-// top of a strip. The ring draws 256 x 1 pixels a frame where scrolling copies 512 x 512.
+// Kept as a ring: each frame draws only its own row and puts it at the next place of a
+// ring of 1,024 rows in HistoryTextures[0], read as two columns of 512 (ring row s is
+// texel row s % 512 of the left column for s below 512, of the right one above); the
+// strip is shown from the ring in as many pieces as its wrap needs. The row is drawn
+// where the strip's newest row always was, at the top left of HistoryTextures[1], so its
+// marks land exactly as they always did, and copied texel for pixel into its place. The
+// ring draws 2 x 256 pixels a frame where scrolling copies 512 x 512, and the strip is
+// shown from one texture, in one draw.
 //
 // Or scrolled, the way the strip is defined: the two textures take turns, each frame's
 // copy moving the other's 1,024 rows (the left column's 512 followed by the right's) down

@@ -35,23 +35,23 @@ class Screen : public GfxFixture {
   // One frame's drawing as the frame loop does it.
   void DrawFrame() { tolv::DrawFrame(&shell_, &strip_); }
   // The ring row that holds strip row k: ring row s is row s % 512 of the left column of
-  // history texture s / 512.
+  // history texture 0 for s below 512, of its right column above.
   int RingRow(int k) const { return (strip_.newest + k) % 1024; }
   // The strip as one column of 1,024 rows, newest first, each 256 texels wide.
   std::vector<uint32_t> Strip() {
-    std::vector<uint32_t> textures[2] = {Read(HistorySurfaces[0], 0, 0, 256, 512),
-                                         Read(HistorySurfaces[1], 0, 0, 256, 512)};
+    std::vector<uint32_t> ring = Read(HistorySurfaces[0], 0, 0, 512, 512);
     std::vector<uint32_t> strip(256 * 1024);
     for (int row = 0; row < 1024; ++row)
       for (int x = 0; x < 256; ++x)
-        strip[row * 256 + x] = textures[RingRow(row) / 512][(RingRow(row) % 512) * 256 + x];
+        strip[row * 256 + x] = ring[(RingRow(row) % 512) * 512 + RingRow(row) / 512 * 256 + x];
     return strip;
   }
   // Paints strip row k in one colour.
   void PaintStripRow(int k, uint32_t colour) {
-    GfxSetRenderTarget(HistorySurfaces[RingRow(k) / 512]);
+    GfxSetRenderTarget(HistorySurfaces[0]);
+    const float x = static_cast<float>(RingRow(k) / 512 * 256);
     const float y = static_cast<float>(RingRow(k) % 512);
-    GfxDrawQuad(0, y, 256, y + 1, colour, nullptr, 1, 1);
+    GfxDrawQuad(x, y, x + 256, y + 1, colour, nullptr, 1, 1);
   }
   ShellState shell_;
   HistoryStrip strip_;
