@@ -107,10 +107,15 @@ void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {
 }
 
 void DrawHistoryStrip(const HistoryStrip* strip) {
+  // Every texel of the strip is opaque (cleared and marked in opaque colours), and an opaque
+  // source blended by its alpha is the source itself: copied unblended, the same pixels
+  // cost the software rasterizer half as much.
+  GfxSetBlend(GfxBlend::One, GfxBlend::Zero);
   if (strip->keeping == HistoryKeeping::Ring)
     ShowRing(strip);
   else
     ShowScrolled(strip);
+  GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
 }
 
 }  // namespace tolv
