@@ -147,9 +147,10 @@ void BatchFlush() {
     batch.current = program;
   }
   if (batch.texture != 0) glBindTexture(GL_TEXTURE_2D, batch.texture);
-  // Orphan the buffer so the driver need not wait for the previous draw to finish.
-  glBufferData(GL_ARRAY_BUFFER, sizeof batch.vertices, nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(GfxVertex) * batch.count, batch.vertices);
+  // A new store for every draw, so the driver need not wait for the previous draw to
+  // finish, and only as large as this draw's vertices: a software driver allocates the
+  // whole size asked for.
+  glBufferData(GL_ARRAY_BUFFER, sizeof(GfxVertex) * batch.count, batch.vertices, GL_STREAM_DRAW);
   const bool glow = batch.shading == BatchShading::Glow;
   if (glow) BindGlowTextures(batch.glowTextures);
   glDrawArrays(GlPrimitive(batch.primitive), 0, batch.count);
