@@ -10,8 +10,9 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr float kStripLeft = 64.0f;  // screen x 0 lands at strip x 64, at one eighth scale
 constexpr int32_t kColumnRows = kTargetTextureSize;
-constexpr int32_t kColumnWidth = kTargetTextureSize / 2;
-constexpr int32_t kRingRows = 2 * kColumnRows;
+constexpr int32_t kColumnWidth = kHistoryWidth;
+constexpr int32_t kRingRows = kHistoryRingRows;
+static_assert(kRingRows == 2 * kColumnRows && 2 * kColumnWidth == kTargetTextureSize);
 constexpr int32_t kShownRows = 768;
 constexpr float kBandLeft = 384.0f;
 constexpr float kBandRight = kBandLeft + kColumnWidth;
@@ -22,8 +23,22 @@ uint32_t MarkColour(const GameVessel& vessel, int32_t fade) {
   return 0xFF000000u | (step * static_cast<uint32_t>(fade));
 }
 
-// This frame's row at the top of the current target's left column.
-void DrawRow(const ShellState* shell) {
+// The columns a mark from x0 to x1 can colour, with a pixel to spare on either side; a
+// mark at no number may colour any.
+void Widen(float x0, float x1, float* from, float* to) {
+  const float low = (x0 < x1 ? x0 : x1) - 2.0f;
+  const float high = (x0 < x1 ? x1 : x0) + 2.0f;
+  *from = low < *from ? low : *from;
+  *to = high > *to ? high : *to;
+  if (!(low == low && high == high)) {
+    *from = 0.0f;
+    *to = kColumnWidth;
+  }
+}
+
+// This frame's row at the top of the current target's left column; from and to widened to
+// the columns its marks can colour.
+void DrawRow(const ShellState* shell, float* from, float* to) {
   GfxDrawLine(0, 0, kColumnWidth, 0, kBlack);
   const float width = shell->panelWidth;
   for (int32_t u = 0; u < shell->vesselCount; ++u) {
@@ -35,14 +50,25 @@ void DrawRow(const ShellState* shell) {
       if (previousEnd > a) a = previousEnd;
     }
     GfxDrawLine(a + kStripLeft, 0, b + kStripLeft, 0, colour);
+    Widen(a + kStripLeft, b + kStripLeft, from, to);
   }
+}
+
+int16_t Column(float x) {
+  if (!(x > 0.0f)) return 0;
+  if (!(x < kColumnWidth)) return kColumnWidth;
+  return static_cast<int16_t>(x);
 }
 
 // Drawn at the top left of the other texture, then copied into the ring.
 void AddToRing(const ShellState* shell, HistoryStrip* strip) {
   strip->newest = (strip->newest + kRingRows - 1) % kRingRows;
   GfxSetRenderTarget(HistorySurfaces[1]);
-  DrawRow(shell);
+  float from = kColumnWidth;
+  float to = 0.0f;
+  DrawRow(shell, &from, &to);
+  strip->markedFrom[strip->newest] = Column(from);
+  strip->markedTo[strip->newest] = Column(to + 1.0f);
   GfxSetRenderTarget(HistorySurfaces[0]);
   const float x = static_cast<float>(strip->newest / kColumnRows * kColumnWidth);
   const float y = static_cast<float>(strip->newest % kColumnRows);
@@ -51,18 +77,30 @@ void AddToRing(const ShellState* shell, HistoryStrip* strip) {
 }
 
 // From the newest row on, one piece for each run of ring rows that lie one under the other
-// in the same column: three at most.
+// in the same column: three at most. Only the columns some shown row's marks can colour:
+// the rest is black, copied over the black the frame began with.
 void ShowRing(const HistoryStrip* strip) {
   const float texel = 1.0f / static_cast<float>(kTargetTextureSize);
+  int32_t from = kColumnWidth;
+  int32_t to = 0;
+  for (int32_t shown = 0; shown < kShownRows; ++shown) {
+    const int32_t ringRow = (strip->newest + shown) % kRingRows;
+    if (strip->markedFrom[ringRow] >= strip->markedTo[ringRow]) continue;
+    if (strip->markedFrom[ringRow] < from) from = strip->markedFrom[ringRow];
+    if (strip->markedTo[ringRow] > to) to = strip->markedTo[ringRow];
+  }
+  if (from >= to) return;
+  const float left = kBandLeft + static_cast<float>(from);
+  const float right = kBandLeft + static_cast<float>(to);
   for (int32_t shown = 0; shown < kShownRows;) {
     const int32_t ringRow = (strip->newest + shown) % kRingRows;
     const int32_t row = ringRow % kColumnRows;
     const float u = ringRow / kColumnRows * 0.5f;
     int32_t rows = kColumnRows - row;
     if (rows > kShownRows - shown) rows = kShownRows - shown;
-    GfxDrawQuadUV(kBandLeft, static_cast<float>(shown), kBandRight,
-                  static_cast<float>(shown + rows), kWhite, HistoryTextures[0], u, row * texel,
-                  u + 0.5f, (row + rows) * texel);
+    GfxDrawQuadUV(left, static_cast<float>(shown), right, static_cast<float>(shown + rows),
+                  kWhite, HistoryTextures[0], u + from * texel, row * texel, u + to * texel,
+                  (row + rows) * texel);
     shown += rows;
   }
 }
@@ -79,7 +117,9 @@ void Scroll(const ShellState* shell, HistoryStrip* strip) {
   strip->newest = 1 - strip->newest;
   GfxSetRenderTarget(HistorySurfaces[strip->newest]);
   ScrollDownOneRow(HistoryTextures[1 - strip->newest]);
-  DrawRow(shell);
+  float from = kColumnWidth;
+  float to = 0.0f;
+  DrawRow(shell, &from, &to);
 }
 
 void ShowScrolled(const HistoryStrip* strip) {
@@ -93,10 +133,17 @@ void ShowScrolled(const HistoryStrip* strip) {
 void StartHistory(HistoryStrip* strip, HistoryKeeping keeping) {
   strip->keeping = keeping;
   strip->newest = 0;
+  for (int32_t row = 0; row < kRingRows; ++row) strip->markedFrom[row] = strip->markedTo[row] = 0;
   for (int32_t i = 1; i >= 0; --i) {
     GfxSetRenderTarget(HistorySurfaces[i]);
     GfxClear(kBlack);
   }
+}
+
+void MarkWholeRow(HistoryStrip* strip, int32_t k) {
+  const int32_t ringRow = (strip->newest + k) % kRingRows;
+  strip->markedFrom[ringRow] = 0;
+  strip->markedTo[ringRow] = kColumnWidth;
 }
 
 void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {

@@ -23,11 +23,21 @@ namespace tolv {
 // by one under the new row. Both show the same picture.
 enum class HistoryKeeping { Ring, Scrolling };
 
-// A plain record: where the newest row lies, nothing else.
+constexpr int32_t kHistoryRingRows = 1024;
+constexpr int32_t kHistoryWidth = 256;
+
+// A plain record: where the newest row lies and, per ring row, the columns its marks may
+// reach; outside them a row is opaque black.
 struct HistoryStrip {
   HistoryKeeping keeping;
   int32_t newest;  // Ring: the ring row of the newest row; Scrolling: the texture holding it
+  int16_t markedFrom[kHistoryRingRows];  // Ring only: the first column marked
+  int16_t markedTo[kHistoryRingRows];    // and the column after the last; none: equal
 };
+
+// Says that the ring row holding strip row k (0 the newest) may be marked anywhere, as
+// after drawing into it by hand.
+void MarkWholeRow(HistoryStrip* strip, int32_t k);
 
 // A black strip, kept as asked: the textures it draws into cleared.
 void StartHistory(HistoryStrip* strip, HistoryKeeping keeping = HistoryKeeping::Ring);

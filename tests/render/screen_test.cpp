@@ -46,8 +46,9 @@ class Screen : public GfxFixture {
         strip[row * 256 + x] = ring[(RingRow(row) % 512) * 512 + RingRow(row) / 512 * 256 + x];
     return strip;
   }
-  // Paints strip row k in one colour.
+  // Paints strip row k in one colour, across the whole row.
   void PaintStripRow(int k, uint32_t colour) {
+    MarkWholeRow(&strip_, k);
     GfxSetRenderTarget(HistorySurfaces[0]);
     const float x = static_cast<float>(RingRow(k) / 512 * 256);
     const float y = static_cast<float>(RingRow(k) % 512);
