@@ -7,6 +7,7 @@
 #include "render/gfx_batch.h"
 #include "render/gfx_textures.h"
 #include "render/gl_api.h"
+#include "render/glyph_boxes.h"
 #include "render/gl_top_down.h"
 #include "render/letterbox.h"
 #include "render/pixel_order.h"
@@ -256,6 +257,7 @@ bool GfxInit(const GfxDef& def) {
   if (!CheckContext(def.display) || !MakeTargets()) return false;
   SetFixedState();
   if (MakeImageTexture(def.font, &device.font)) FontTexture = &device.font;
+  MeasureGlyphBoxes(FontTexture != nullptr ? def.font : nullptr);
   if (MakeImageTexture(def.banner, &device.banner.texture)) BannerFont = &device.banner;
   PublishState();
   BindTarget(&device.backBuffer);

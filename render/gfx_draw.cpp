@@ -1,5 +1,6 @@
 #include "render/gfx.h"
 #include "render/gfx_batch.h"
+#include "render/glyph_boxes.h"
 
 namespace tolv {
 
@@ -42,13 +43,17 @@ void GfxDrawQuadUV(float x0, float y0, float x1, float y1, uint32_t colour,
                   textured ? texture->name : kNoTexture, x0, y0, x1, y1, colour, uL, vT, uR, vB);
 }
 
+// Only the part of the cell that holds colour: the rest would blend to nothing.
 void GfxDrawGlyph(int32_t x, int32_t y, uint32_t colour, int32_t cell) {
-  float uL = static_cast<float>(cell & 15) / 16.0f;
-  float vT = static_cast<float>(cell / 16) / 16.0f;
-  float left = static_cast<float>(x);
-  float top = static_cast<float>(y);
-  GfxDrawQuadUV(left, top, left + kGlyphSize, top + kGlyphSize, colour, FontTexture, uL, vT,
-                uL + kGlyphCellUV, vT + kGlyphCellUV);
+  const GlyphBox box = GlyphBoxOf(cell);
+  if (box.right <= box.left || box.bottom <= box.top) return;
+  const float uL = static_cast<float>(cell & 15) / 16.0f;
+  const float vT = static_cast<float>(cell / 16) / 16.0f;
+  const float texel = kGlyphCellUV / kGlyphSize;
+  GfxDrawQuadUV(static_cast<float>(x + box.left), static_cast<float>(y + box.top),
+                static_cast<float>(x + box.right), static_cast<float>(y + box.bottom), colour,
+                FontTexture, uL + box.left * texel, vT + box.top * texel,
+                uL + box.right * texel, vT + box.bottom * texel);
 }
 
 void GfxDrawText(int32_t x, int32_t y, uint32_t colour, const char* text) {
