@@ -170,17 +170,12 @@ void BM_DrawFrameBesideScrolledHistory(benchmark::State& state) {
   };
   frameDrawn(HistoryKeeping::Scrolling);  // the first frames compile the rasterizer's shaders
   frameDrawn(HistoryKeeping::Ring);
-  double ring = 0.0;
-  double scrolled = 0.0;
-  for (auto _ : state) {
-    scrolled += frameDrawn(HistoryKeeping::Scrolling);
-    const double frame = frameDrawn(HistoryKeeping::Ring);
-    state.SetIterationTime(frame);
-    ring += frame;
-  }
+  const InTurn total =
+      TimeInTurn(state, [&] { return frameDrawn(HistoryKeeping::Ring); },
+                 [&] { return frameDrawn(HistoryKeeping::Scrolling); });
   const double frames = static_cast<double>(state.iterations());
-  state.counters["scrolled_us"] = scrolled / frames * 1e6;
-  state.counters["to_scrolled"] = ring / scrolled;
+  state.counters["scrolled_us"] = total.beside / frames * 1e6;
+  state.counters["to_scrolled"] = total.timed / total.beside;
 }
 BENCHMARK(BM_DrawFrameBesideScrolledHistory)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

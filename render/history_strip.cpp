@@ -23,22 +23,26 @@ uint32_t MarkColour(const GameVessel& vessel, int32_t fade) {
   return 0xFF000000u | (step * static_cast<uint32_t>(fade));
 }
 
-// The columns a mark from x0 to x1 can colour, with a pixel to spare on either side; a
-// mark at no number may colour any.
-void Widen(float x0, float x1, float* from, float* to) {
+// The columns from and to (one past the last) that a row's marks can colour.
+struct Columns {
+  float from = kColumnWidth;
+  float to = 0.0f;
+};
+
+// Widened by a mark from x0 to x1, with a pixel to spare on either side; a mark at no
+// number may colour any.
+void Widen(float x0, float x1, Columns* columns) {
   const float low = (x0 < x1 ? x0 : x1) - 2.0f;
   const float high = (x0 < x1 ? x1 : x0) + 2.0f;
-  *from = low < *from ? low : *from;
-  *to = high > *to ? high : *to;
-  if (!(low == low && high == high)) {
-    *from = 0.0f;
-    *to = kColumnWidth;
-  }
+  columns->from = low < columns->from ? low : columns->from;
+  columns->to = high > columns->to ? high : columns->to;
+  if (!(low == low && high == high)) *columns = Columns{0.0f, kColumnWidth};
 }
 
-// This frame's row at the top of the current target's left column; from and to widened to
-// the columns its marks can colour.
-void DrawRow(const ShellState* shell, float* from, float* to) {
+// This frame's row at the top of the current target's left column, and the columns its
+// marks can colour.
+Columns DrawRow(const ShellState* shell) {
+  Columns columns;
   GfxDrawLine(0, 0, kColumnWidth, 0, kBlack);
   const float width = shell->panelWidth;
   for (int32_t u = 0; u < shell->vesselCount; ++u) {
@@ -50,8 +54,9 @@ void DrawRow(const ShellState* shell, float* from, float* to) {
       if (previousEnd > a) a = previousEnd;
     }
     GfxDrawLine(a + kStripLeft, 0, b + kStripLeft, 0, colour);
-    Widen(a + kStripLeft, b + kStripLeft, from, to);
+    Widen(a + kStripLeft, b + kStripLeft, &columns);
   }
+  return columns;
 }
 
 int16_t Column(float x) {
@@ -64,11 +69,9 @@ int16_t Column(float x) {
 void AddToRing(const ShellState* shell, HistoryStrip* strip) {
   strip->newest = (strip->newest + kRingRows - 1) % kRingRows;
   GfxSetRenderTarget(HistorySurfaces[1]);
-  float from = kColumnWidth;
-  float to = 0.0f;
-  DrawRow(shell, &from, &to);
-  strip->markedFrom[strip->newest] = Column(from);
-  strip->markedTo[strip->newest] = Column(to + 1.0f);
+  const Columns marked = DrawRow(shell);
+  strip->markedFrom[strip->newest] = Column(marked.from);
+  strip->markedTo[strip->newest] = Column(marked.to + 1.0f);
   GfxSetRenderTarget(HistorySurfaces[0]);
   const float x = static_cast<float>(strip->newest / kColumnRows * kColumnWidth);
   const float y = static_cast<float>(strip->newest % kColumnRows);
@@ -117,9 +120,7 @@ void Scroll(const ShellState* shell, HistoryStrip* strip) {
   strip->newest = 1 - strip->newest;
   GfxSetRenderTarget(HistorySurfaces[strip->newest]);
   ScrollDownOneRow(HistoryTextures[1 - strip->newest]);
-  float from = kColumnWidth;
-  float to = 0.0f;
-  DrawRow(shell, &from, &to);
+  DrawRow(shell);
 }
 
 void ShowScrolled(const HistoryStrip* strip) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/gfx_textures.h"
 #include "render/history_strip.h"
@@ -43,9 +42,7 @@ constexpr GfxBackBufferPlace kOwn = GfxBackBufferPlace::OwnTarget;
 class BackBufferPlace : public GfxFixture {
  protected:
   void SetUp() override {
-#ifdef TOLV_BUILT_FONT
-    PlatformUseFontTexturePath(TOLV_BUILT_FONT);
-#endif
+    UseBuiltFont();
     GfxFixture::SetUp();
     placeBefore_ = GfxCurrentBackBufferPlace();
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 
 struct SDL_Window;
@@ -30,6 +31,14 @@ class GfxFixture : public ::testing::Test {
   bool deferStart_ = false;
   SDL_Window* window_ = nullptr;
 };
+
+// The font the game is built with, where this build made one, for pictures drawn as the
+// game draws them; called before the device starts.
+inline void UseBuiltFont() {
+#ifdef TOLV_BUILT_FONT
+  PlatformUseFontTexturePath(TOLV_BUILT_FONT);
+#endif
+}
 
 // Channel c (0 blue, 8 green, 16 red, 24 alpha) of a colour word.
 inline int32_t Channel(uint32_t colour, int shift) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/history_strip.h"
 #include "render/screen.h"
@@ -48,9 +47,7 @@ std::string Hex(uint32_t colour) {
 class GlowLikeLines : public GfxFixture {
  protected:
   void SetUp() override {
-#ifdef TOLV_BUILT_FONT
-    PlatformUseFontTexturePath(TOLV_BUILT_FONT);
-#endif
+    UseBuiltFont();
     GfxFixture::SetUp();
     StartHistory(&strip_);
     drawingBefore_ = CurrentGlowDrawing();

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "render/screen.h"
 #include "render/vessel_glow.h"
@@ -122,9 +121,7 @@ TEST(OutlineExtent, APointThatIsNotANumberKeepsTheVesselOutOfTheSharedRegions) {
 class SameScreen : public GfxFixture {
  protected:
   void SetUp() override {
-#ifdef TOLV_BUILT_FONT
-    PlatformUseFontTexturePath(TOLV_BUILT_FONT);
-#endif
+    UseBuiltFont();
     GfxFixture::SetUp();
     StartHistory(&strip_);
     // The canvas is shared the same way whichever way the glow is drawn; line by line,
