@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/bench_timing.h"
-#include "bench/shell_fixture.h"
+#include "bench/session_fixture.h"
 #include "platform/platform.h"
 #include "platform/sdl/font_sources.h"
 #include "render/draw_frame.h"
@@ -63,31 +63,31 @@ class OffscreenDevice {
 
 // The drawing half of the program's frame. glFinish waits until the rasterizer has really
 // drawn it, so the time is the frame's whole cost and not only the handing over.
-void DrawWholeFrame(const ShellState* shell, HistoryStrip* strip) {
-  DrawFrame(shell, strip);
+void DrawWholeFrame(const SessionState* session, HistoryStrip* strip) {
+  DrawFrame(session, strip);
   glFinish();
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
   if (!device.Ready(state)) return;
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   HistoryStrip strip;
   StartHistory(&strip);                // as at the program's start: the first strip begins black
-  DrawWholeFrame(&row.shell, &strip);  // the first frame compiles the rasterizer's shaders
+  DrawWholeFrame(&row.session, &strip);  // the first frame compiles the rasterizer's shaders
   uint64_t drawCalls = 0;
   double seconds = 0.0;
   for (auto _ : state) {
     const uint64_t callsBefore = GfxDrawCallCount();
-    const double frame = SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
+    const double frame = SecondsOf([&] { DrawWholeFrame(&row.session, &strip); });
     drawCalls += GfxDrawCallCount() - callsBefore;
     state.SetIterationTime(frame);
     seconds += frame;
   }
   const double frames = static_cast<double>(state.iterations());
-  const int32_t vessels = row.shell.vesselCount;
+  const int32_t vessels = row.session.vesselCount;
   state.counters["vessels"] = vessels;
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
   state.counters["draw_call_limit"] = kDrawCallsFixed + kDrawCallsPerVessel * vessels;
@@ -118,14 +118,14 @@ InTurn TimeInTurn(benchmark::State& state, Timed timed, Beside beside) {
 // the glow from centre lines (the time reported) and every segment as nine lines (the
 // line_by_line_us counter), with the ratio of the two.
 void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
   if (!device.Ready(state)) return;
   HistoryStrip strip{};
   auto frameDrawn = [&](GlowDrawing drawing) {
     SetGlowDrawing(drawing);
-    return SecondsOf([&] { DrawWholeFrame(&row.shell, &strip); });
+    return SecondsOf([&] { DrawWholeFrame(&row.session, &strip); });
   };
   const GlowDrawing before = CurrentGlowDrawing();
   frameDrawn(GlowDrawing::LineByLine);  // the first frames compile the rasterizer's shaders
@@ -156,7 +156,7 @@ BENCHMARK(BM_DrawFrameBesideLineByLine)->UseManualTime()->Unit(benchmark::kMicro
 // strips go on from frame to frame as in the game, over the same textures: each draws
 // over the other's rows, which changes what the rows hold but not a frame's work.
 void BM_DrawFrameBesideScrolledHistory(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
   if (!device.Ready(state)) return;
@@ -166,7 +166,7 @@ void BM_DrawFrameBesideScrolledHistory(benchmark::State& state) {
   StartHistory(&scrolledStrip, HistoryKeeping::Scrolling);
   auto frameDrawn = [&](HistoryKeeping keeping) {
     HistoryStrip* strip = keeping == HistoryKeeping::Ring ? &ringStrip : &scrolledStrip;
-    return SecondsOf([&] { DrawWholeFrame(&row.shell, strip); });
+    return SecondsOf([&] { DrawWholeFrame(&row.session, strip); });
   };
   frameDrawn(HistoryKeeping::Scrolling);  // the first frames compile the rasterizer's shaders
   frameDrawn(HistoryKeeping::Ring);
@@ -217,13 +217,13 @@ void TimeBesideOwnBackBuffer(benchmark::State& state, DrawOne drawOne) {
 }
 
 void BM_DrawFrameBesideOwnBackBuffer(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
   if (!device.Ready(state)) return;
   HistoryStrip strip{};
   StartHistory(&strip);
-  TimeBesideOwnBackBuffer(state, [&] { DrawWholeFrame(&row.shell, &strip); });
+  TimeBesideOwnBackBuffer(state, [&] { DrawWholeFrame(&row.session, &strip); });
 }
 BENCHMARK(BM_DrawFrameBesideOwnBackBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -239,11 +239,11 @@ void BM_DrawEmptyFrameBesideOwnBackBuffer(benchmark::State& state) {
 BENCHMARK(BM_DrawEmptyFrameBesideOwnBackBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every outline segment is drawn as nine lines: eight glow copies and the line itself.
-int32_t OutlineLines(const ShellState& shell) {
+int32_t OutlineLines(const SessionState& session) {
   constexpr int32_t kLinesPerSegment = 9;
   int32_t segments = 0;
-  for (int32_t i = 0; i < shell.vesselCount; i++) {
-    const GameVessel& vessel = shell.vessels[i];
+  for (int32_t i = 0; i < session.vesselCount; i++) {
+    const GameVessel& vessel = session.vessels[i];
     for (int32_t r = 1; r < kMaxRocks; r++) {  // the wall is never drawn
       if (vessel.rock[r].state != kStateFree) segments += vessel.rock[r].nRockVertex;
     }
@@ -252,15 +252,15 @@ int32_t OutlineLines(const ShellState& shell) {
 }
 
 void BM_DrawVessels(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   OffscreenDevice device;
   if (!device.Ready(state)) return;
-  const ShellState& shell = row.shell;
+  const SessionState& session = row.session;
   auto drawVessels = [&] {
-    for (int32_t i = 0; i < shell.vesselCount; i++) {
-      DrawVessel(&shell.vessels[i], static_cast<int32_t>(shell.panelX[i]),
-                 PanelTopAt(shell.panelWidth), static_cast<int32_t>(shell.panelWidth));
+    for (int32_t i = 0; i < session.vesselCount; i++) {
+      DrawVessel(&session.vessels[i], static_cast<int32_t>(session.panelX[i]),
+                 PanelTopAt(session.panelWidth), static_cast<int32_t>(session.panelWidth));
     }
     glFinish();
   };
@@ -273,7 +273,7 @@ void BM_DrawVessels(benchmark::State& state) {
     drawCalls += GfxDrawCallCount() - callsBefore;
   }
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / state.iterations();
-  state.counters["lines"] = OutlineLines(shell);
+  state.counters["lines"] = OutlineLines(session);
 }
 BENCHMARK(BM_DrawVessels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/allocation_counter.h"
 #include "bench/bench_timing.h"
-#include "bench/shell_fixture.h"
+#include "bench/session_fixture.h"
 #include "session/frame.h"
 
 namespace tolv {
@@ -16,7 +16,7 @@ constexpr double kFrameBudgetSeconds = 0.016;
 // Every iteration puts the row back as it was, outside the timing, and times one frame;
 // the operator new calls made inside the timed frames are counted too.
 void BM_SimulateFrame(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
   row.Save();
   const int32_t rocks = row.RocksInPlay();
@@ -25,7 +25,7 @@ void BM_SimulateFrame(benchmark::State& state) {
   for (auto _ : state) {
     row.Restore();
     const int64_t allocationsBefore = AllocationCount();
-    const double frame = SecondsOf([&] { SimulateFrame(&row.shell, &row.input); });
+    const double frame = SecondsOf([&] { SimulateFrame(&row.session, &row.input); });
     allocations += AllocationCount() - allocationsBefore;
     state.SetIterationTime(frame);
     seconds += frame;

@@ -5,7 +5,7 @@
 #include "tests/support/allocation_counter.h"
 #include "bench/bench_positions.h"
 #include "bench/bench_timing.h"
-#include "bench/shell_fixture.h"
+#include "bench/session_fixture.h"
 #include "session/frame.h"
 #include "session/panel_layout.h"
 
@@ -17,8 +17,8 @@ namespace {
 constexpr int32_t kGameFrames = 3750;
 
 // Left click on the middle of the first panel, as a player splitting the row would.
-void ClickFirstPanel(ShellState* shell, InputState* input) {
-  const int32_t x = static_cast<int32_t>(shell->panelX[0] + shell->panelWidth / 2.0f);
+void ClickFirstPanel(SessionState* session, InputState* input) {
+  const int32_t x = static_cast<int32_t>(session->panelX[0] + session->panelWidth / 2.0f);
   const int32_t y = kScreenMiddleY;
   InputLeftButtonDown(input, kButtonLeft, x, y);
   InputLeftButtonUp(input);
@@ -28,7 +28,7 @@ void ClickFirstPanel(ShellState* shell, InputState* input) {
 // still until 16 vessels play, then let them play out the minute. Frames with a click may
 // allocate (each copy gets its own contact buffer); every other frame must not.
 void BM_ScriptedGame(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   double totalSeconds = 0.0;
   int64_t vesselFrames = 0;
   int64_t quietAllocations = 0;
@@ -36,12 +36,12 @@ void BM_ScriptedGame(benchmark::State& state) {
     row.SetUpTitleScreen();
     const double game = SecondsOf([&] {
       for (int32_t frame = 0; frame < kGameFrames; frame++) {
-        const bool click = row.shell.vesselCount < kMaxVessels && row.shell.transitionStep == 0;
-        if (click) ClickFirstPanel(&row.shell, &row.input);
+        const bool click = row.session.vesselCount < kMaxVessels && row.session.transitionStep == 0;
+        if (click) ClickFirstPanel(&row.session, &row.input);
         const int64_t allocationsBefore = AllocationCount();
-        SimulateFrame(&row.shell, &row.input);
+        SimulateFrame(&row.session, &row.input);
         if (!click) quietAllocations += AllocationCount() - allocationsBefore;
-        vesselFrames += row.shell.vesselCount;
+        vesselFrames += row.session.vesselCount;
       }
     });
     state.SetIterationTime(game);

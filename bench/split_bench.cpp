@@ -4,7 +4,7 @@
 
 #include "tests/support/allocation_counter.h"
 #include "bench/bench_timing.h"
-#include "bench/shell_fixture.h"
+#include "bench/session_fixture.h"
 #include "session/panels.h"
 
 namespace tolv {
@@ -16,21 +16,21 @@ constexpr int32_t kRowBeforeSplit = kMaxVessels - 1;
 // Every slot of the row holds a mid-game copy, so each iteration copies 15 full vessels
 // onto 15 full vessels. Only the row's count and glide are put back between iterations.
 void BM_SplitVessel(benchmark::State& state) {
-  ShellFixture row;
+  SessionFixture row;
   row.SetUpMidGameRow(kRowBeforeSplit);
-  SplitVessel(&row.shell, 0);  // the spare slot 15 gets a full vessel too
-  row.shell.vesselCount = kRowBeforeSplit;
-  row.shell.transitionStep = 0;
-  const ShellState before = row.shell;
+  SplitVessel(&row.session, 0);  // the spare slot 15 gets a full vessel too
+  row.session.vesselCount = kRowBeforeSplit;
+  row.session.transitionStep = 0;
+  const SessionState before = row.session;
   int64_t allocations = 0;
   for (auto _ : state) {
-    row.shell = before;
+    row.session = before;
     const int64_t allocationsBefore = AllocationCount();
-    state.SetIterationTime(SecondsOf([&] { SplitVessel(&row.shell, 0); }));
+    state.SetIterationTime(SecondsOf([&] { SplitVessel(&row.session, 0); }));
     allocations += AllocationCount() - allocationsBefore;
   }
   const double splits = static_cast<double>(state.iterations());
-  state.counters["copies"] = row.shell.vesselCount - 1;
+  state.counters["copies"] = row.session.vesselCount - 1;
   // Each copy replaces its destination's contact buffer, and nothing else is allocated.
   state.counters["allocs_per_split"] = static_cast<double>(allocations) / splits;
 }

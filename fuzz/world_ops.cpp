@@ -185,7 +185,7 @@ bool Check(const GameVessel* vessel, WorldOpsResult* result) {
   return false;
 }
 
-// The vessel in play and a spare slot that splits copy it into, as in the shell.
+// The vessel in play and a spare slot that splits copy it into, as in the session.
 struct Run {
   GameVessel* vessel;
   GameVessel* spare;
@@ -235,7 +235,7 @@ bool RunOne(Run* run, ByteReader* in, WorldOpsResult* result) {
     case 5:
       run->Frame();
       return true;
-    case 6:  // the shell's start of play, or a split
+    case 6:  // the session's start of play, or a split
       if (op >> 7) return run->Split(result);
       if (vessel->frame < 0) vessel->frame = 0;
       return true;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "apps/tolvarenk-sim/world_check.h"
+#include "game/vessel_check.h"
 
 namespace tolv {
 

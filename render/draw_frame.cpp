@@ -4,10 +4,10 @@
 
 namespace tolv {
 
-void DrawFrame(const ShellState* shell, HistoryStrip* strip, CanvasSharing sharing) {
+void DrawFrame(const SessionState* session, HistoryStrip* strip, CanvasSharing sharing) {
   GfxBeginFrame();
-  if (!shell->paused) UpdateHistory(shell, strip);
-  ComposeScreen(shell, strip, sharing);
+  if (!session->paused) UpdateHistory(session, strip);
+  ComposeScreen(session, strip, sharing);
   GfxEndFrame();
 }
 

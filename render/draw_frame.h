@@ -2,14 +2,14 @@
 
 #include "render/history_strip.h"
 #include "render/screen.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
 // The drawn half of a frame, after the session's: the back buffer cleared, the history
 // strip's new row unless paused, the whole screen, and the picture shown. Reads the
 // session and changes none of it.
-void DrawFrame(const ShellState* shell, HistoryStrip* strip,
+void DrawFrame(const SessionState* session, HistoryStrip* strip,
                CanvasSharing sharing = CanvasSharing::Shared);
 
 }  // namespace tolv

@@ -9,7 +9,7 @@
 #include "render/gl_api.h"
 #include "render/glyph_boxes.h"
 #include "render/gl_top_down.h"
-#include "render/letterbox.h"
+#include "session/letterbox.h"
 #include "render/pixel_order.h"
 #include "render/vessel_glow.h"
 

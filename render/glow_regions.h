@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 

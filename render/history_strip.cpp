@@ -41,16 +41,16 @@ void Widen(float x0, float x1, Columns* columns) {
 
 // This frame's row at the top of the current target's left column, and the columns its
 // marks can colour.
-Columns DrawRow(const ShellState* shell) {
+Columns DrawRow(const SessionState* session) {
   Columns columns;
   GfxDrawLine(0, 0, kColumnWidth, 0, kBlack);
-  const float width = shell->panelWidth;
-  for (int32_t u = 0; u < shell->vesselCount; ++u) {
-    uint32_t colour = MarkColour(shell->vessels[u], shell->panelFade[u]);
-    float a = (width / 4 + shell->panelX[u]) / 8;
-    float b = (3 * width / 4 + shell->panelX[u]) / 8;
+  const float width = session->panelWidth;
+  for (int32_t u = 0; u < session->vesselCount; ++u) {
+    uint32_t colour = MarkColour(session->vessels[u], session->panelFade[u]);
+    float a = (width / 4 + session->panelX[u]) / 8;
+    float b = (3 * width / 4 + session->panelX[u]) / 8;
     if (u > 0) {
-      float previousEnd = (3 * width / 4 + shell->panelX[u - 1]) / 8;
+      float previousEnd = (3 * width / 4 + session->panelX[u - 1]) / 8;
       if (previousEnd > a) a = previousEnd;
     }
     GfxDrawLine(a + kStripLeft, 0, b + kStripLeft, 0, colour);
@@ -66,10 +66,10 @@ int16_t Column(float x) {
 }
 
 // Drawn at the top left of the other texture, then copied into the ring.
-void AddToRing(const ShellState* shell, HistoryStrip* strip) {
+void AddToRing(const SessionState* session, HistoryStrip* strip) {
   strip->newest = (strip->newest + kRingRows - 1) % kRingRows;
   GfxSetRenderTarget(HistorySurfaces[1]);
-  const Columns marked = DrawRow(shell);
+  const Columns marked = DrawRow(session);
   strip->markedFrom[strip->newest] = Column(marked.from);
   strip->markedTo[strip->newest] = Column(marked.to + 1.0f);
   GfxSetRenderTarget(HistorySurfaces[0]);
@@ -116,11 +116,11 @@ void ScrollDownOneRow(const GfxTexture* previous) {
   GfxDrawQuadUV(256, 1, 512, 513, kWhite, previous, 0.5f, 0, 1, 1);
 }
 
-void Scroll(const ShellState* shell, HistoryStrip* strip) {
+void Scroll(const SessionState* session, HistoryStrip* strip) {
   strip->newest = 1 - strip->newest;
   GfxSetRenderTarget(HistorySurfaces[strip->newest]);
   ScrollDownOneRow(HistoryTextures[1 - strip->newest]);
-  DrawRow(shell);
+  DrawRow(session);
 }
 
 void ShowScrolled(const HistoryStrip* strip) {
@@ -147,11 +147,11 @@ void MarkWholeRow(HistoryStrip* strip, int32_t k) {
   strip->markedTo[ringRow] = kColumnWidth;
 }
 
-void UpdateHistory(const ShellState* shell, HistoryStrip* strip) {
+void UpdateHistory(const SessionState* session, HistoryStrip* strip) {
   if (strip->keeping == HistoryKeeping::Ring)
-    AddToRing(shell, strip);
+    AddToRing(session, strip);
   else
-    Scroll(shell, strip);
+    Scroll(session, strip);
 }
 
 void DrawHistoryStrip(const HistoryStrip* strip) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
@@ -45,7 +45,7 @@ void StartHistory(HistoryStrip* strip, HistoryKeeping keeping = HistoryKeeping::
 // Adds this frame's row at the top of the strip: opaque black, with one mark per panel
 // under the middle half of the panel, at one eighth scale, as bright as the panel's fade.
 // Not called while paused.
-void UpdateHistory(const ShellState* shell, HistoryStrip* strip);
+void UpdateHistory(const SessionState* session, HistoryStrip* strip);
 
 // The newest 768 rows in a 256-pixel band in the middle of the current target, newest at
 // the top, texel for pixel.

@@ -18,51 +18,51 @@ constexpr uint32_t kPanelBackground = 0x2F00FF00;
 constexpr uint32_t kBannerColour = 0x3FFFFFFF;
 constexpr float kMiddleY = static_cast<float>(kScreenMiddleY);
 
-void DrawPanelBackgrounds(const ShellState* shell) {
-  const float width = shell->panelWidth;
-  for (int32_t t = 0; t < shell->vesselCount; ++t) {
+void DrawPanelBackgrounds(const SessionState* session) {
+  const float width = session->panelWidth;
+  for (int32_t t = 0; t < session->vesselCount; ++t) {
     float right =
-        static_cast<float>(static_cast<int32_t>(shell->panelX[t]) + static_cast<int32_t>(width));
+        static_cast<float>(static_cast<int32_t>(session->panelX[t]) + static_cast<int32_t>(width));
     // Panels overlapping while they glide do not double their background.
-    if (t + 1 < shell->vesselCount && right > static_cast<int32_t>(shell->panelX[t + 1]))
-      right = shell->panelX[t + 1];
-    GfxDrawQuad(shell->panelX[t], kMiddleY - width / 2, right, kMiddleY + width / 2,
+    if (t + 1 < session->vesselCount && right > static_cast<int32_t>(session->panelX[t + 1]))
+      right = session->panelX[t + 1];
+    GfxDrawQuad(session->panelX[t], kMiddleY - width / 2, right, kMiddleY + width / 2,
                 kPanelBackground, nullptr, 1, 1);
   }
 }
 
-void DrawVessels(const ShellState* shell, CanvasSharing sharing) {
-  const int32_t top = static_cast<int32_t>(kMiddleY - shell->panelWidth / 2);
-  const int32_t size = static_cast<int32_t>(shell->panelWidth);
+void DrawVessels(const SessionState* session, CanvasSharing sharing) {
+  const int32_t top = static_cast<int32_t>(kMiddleY - session->panelWidth / 2);
+  const int32_t size = static_cast<int32_t>(session->panelWidth);
   int32_t left[kMaxVessels];
-  for (int32_t i = 0; i < shell->vesselCount; ++i) {
-    left[i] = static_cast<int32_t>(shell->panelX[i]);
+  for (int32_t i = 0; i < session->vesselCount; ++i) {
+    left[i] = static_cast<int32_t>(session->panelX[i]);
     if (sharing == CanvasSharing::OneVesselAtATime)
-      DrawVessel(&shell->vessels[i], left[i], top, size);
+      DrawVessel(&session->vessels[i], left[i], top, size);
   }
   if (sharing == CanvasSharing::Shared)
-    DrawVesselRow(shell->vessels, shell->vesselCount, left, top, size);
+    DrawVesselRow(session->vessels, session->vesselCount, left, top, size);
 }
 
-void DrawScoreLine(const ShellState* shell) {
+void DrawScoreLine(const SessionState* session) {
   char text[32];
-  std::snprintf(text, sizeof text, "SCORE %3d", shell->scoreSum);
-  GfxDrawText(440, 680, shell->gameOverLatch ? kRed : kWhite, text);
+  std::snprintf(text, sizeof text, "SCORE %3d", session->scoreSum);
+  GfxDrawText(440, 680, session->gameOverLatch ? kRed : kWhite, text);
 }
 
 }  // namespace
 
-void ComposeScreen(const ShellState* shell, const HistoryStrip* strip, CanvasSharing sharing) {
+void ComposeScreen(const SessionState* session, const HistoryStrip* strip, CanvasSharing sharing) {
   GfxSetRenderTarget(BackBufferSurface);
   DrawHistoryStrip(strip);
-  DrawPanelBackgrounds(shell);
-  DrawVessels(shell, sharing);
-  if (shell->vessels[0].frame < 0) {
+  DrawPanelBackgrounds(session);
+  DrawVessels(session, sharing);
+  if (session->vessels[0].frame < 0) {
     GfxDrawText(440, 352, kWhite, "TOLVARENK");
     GfxDrawText(384, 400, kWhite, kCreditLine);
   }
-  DrawScoreLine(shell);
-  if (shell->paused) GfxDrawBanner(kBannerColour);
+  DrawScoreLine(session);
+  if (session->paused) GfxDrawBanner(kBannerColour);
 }
 
 }  // namespace tolv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/history_strip.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
@@ -13,7 +13,7 @@ enum class CanvasSharing { Shared, OneVesselAtATime };
 
 // The history strip, the panels' backgrounds, every live vessel, the title before the
 // game starts, the score line (red once a game is over) and the pause banner.
-void ComposeScreen(const ShellState* shell, const HistoryStrip* strip,
+void ComposeScreen(const SessionState* session, const HistoryStrip* strip,
                    CanvasSharing sharing = CanvasSharing::Shared);
 
 // The line under the title: exactly 16 characters, centred like the title.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "render/vessel_renderer.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 

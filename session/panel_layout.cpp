@@ -10,8 +10,8 @@ float Glide(int32_t step, float to, float from) {
          static_cast<float>(kTransitionFrames);
 }
 
-float TargetPanelX(const ShellState* shell, int32_t i, float targetWidth) {
-  if (shell->vesselCount == 1) return (static_cast<float>(kScreenWidth) - shell->panelWidth) / 2.0f;
+float TargetPanelX(const SessionState* session, int32_t i, float targetWidth) {
+  if (session->vesselCount == 1) return (static_cast<float>(kScreenWidth) - session->panelWidth) / 2.0f;
   return static_cast<float>(i) * targetWidth + kPanelGap * static_cast<float>(i + 1);
 }
 
@@ -38,34 +38,34 @@ int32_t PanelBottomAt(float panelWidth) {
   return static_cast<int32_t>(static_cast<float>(kScreenMiddleY) + panelWidth / 2.0f);
 }
 
-int32_t PanelTop(const ShellState* shell) {
-  return PanelTopAt(shell->panelWidth);
+int32_t PanelTop(const SessionState* session) {
+  return PanelTopAt(session->panelWidth);
 }
 
-int32_t PanelBottom(const ShellState* shell) {
-  return PanelBottomAt(shell->panelWidth);
+int32_t PanelBottom(const SessionState* session) {
+  return PanelBottomAt(session->panelWidth);
 }
 
-void LayoutPanels(ShellState* shell) {
-  const int32_t step = shell->transitionStep;
-  const float width = TargetPanelWidth(shell->vesselCount);
+void LayoutPanels(SessionState* session) {
+  const int32_t step = session->transitionStep;
+  const float width = TargetPanelWidth(session->vesselCount);
   if (step == 0) {
-    shell->panelWidth = width;
-    shell->prevPanelWidth = width;
+    session->panelWidth = width;
+    session->prevPanelWidth = width;
   } else {
-    shell->panelWidth = Glide(step, width, shell->prevPanelWidth);
+    session->panelWidth = Glide(step, width, session->prevPanelWidth);
   }
-  for (int32_t i = 0; i < shell->vesselCount; ++i) {
+  for (int32_t i = 0; i < session->vesselCount; ++i) {
     // A single panel is centred with this frame's width, so it grows about its middle.
-    const float x = TargetPanelX(shell, i, width);
+    const float x = TargetPanelX(session, i, width);
     if (step == 0) {
-      shell->panelX[i] = x;
-      shell->prevPanelX[i] = x;
+      session->panelX[i] = x;
+      session->prevPanelX[i] = x;
     } else {
-      shell->panelX[i] = Glide(step, x, shell->prevPanelX[i]);
+      session->panelX[i] = Glide(step, x, session->prevPanelX[i]);
     }
   }
-  if (step != 0) shell->transitionStep = step >= kTransitionFrames ? 0 : step + 1;
+  if (step != 0) session->transitionStep = step >= kTransitionFrames ? 0 : step + 1;
 }
 
 }  // namespace tolv

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "session/screen_area.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
@@ -22,11 +22,11 @@ float RestingPanelX(int32_t vesselCount, int32_t i);
 // the panel), and of every panel this frame.
 int32_t PanelTopAt(float panelWidth);
 int32_t PanelBottomAt(float panelWidth);
-int32_t PanelTop(const ShellState* shell);
-int32_t PanelBottom(const ShellState* shell);
+int32_t PanelTop(const SessionState* session);
+int32_t PanelBottom(const SessionState* session);
 
 // Sets this frame's panel widths and positions, advancing a running transition by one step;
 // runs every frame, paused or not.
-void LayoutPanels(ShellState* shell);
+void LayoutPanels(SessionState* session);
 
 }  // namespace tolv

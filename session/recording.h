@@ -6,7 +6,7 @@
 
 #include "session/input.h"
 #include "session/script.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 

@@ -2,9 +2,9 @@
 
 namespace tolv {
 
-void KeepScore(ShellState* shell, const GameVessel* vessel, int32_t scoreBefore) {
-  if (vessel->gameOver) shell->gameOverLatch = true;
-  if (!shell->gameOverLatch) shell->scoreSum += vessel->score - scoreBefore;
+void KeepScore(SessionState* session, const GameVessel* vessel, int32_t scoreBefore) {
+  if (vessel->gameOver) session->gameOverLatch = true;
+  if (!session->gameOverLatch) session->scoreSum += vessel->score - scoreBefore;
 }
 
 }  // namespace tolv

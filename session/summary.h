@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
@@ -12,6 +12,6 @@ namespace tolv {
 
 constexpr size_t kSummarySize = 80;
 
-void FormatSummary(int32_t framesRun, const ShellState& shell, char* text, size_t textSize);
+void FormatSummary(int32_t framesRun, const SessionState& session, char* text, size_t textSize);
 
 }  // namespace tolv

@@ -80,24 +80,24 @@ void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity) {
   *writer = TraceWriter{out, buffer, capacity, 0, false};
 }
 
-void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame) {
+void TraceFrame(TraceWriter* writer, const SessionState* session, int32_t frame) {
   IntField(writer, "{\"f\":", frame);
-  IntField(writer, ",\"count\":", shell->vesselCount);
-  IntField(writer, ",\"sum\":", shell->scoreSum);
-  IntField(writer, ",\"over\":", shell->gameOverLatch ? 1 : 0);
-  IntField(writer, ",\"paused\":", shell->paused ? 1 : 0);
-  IntField(writer, ",\"step\":", shell->transitionStep);
+  IntField(writer, ",\"count\":", session->vesselCount);
+  IntField(writer, ",\"sum\":", session->scoreSum);
+  IntField(writer, ",\"over\":", session->gameOverLatch ? 1 : 0);
+  IntField(writer, ",\"paused\":", session->paused ? 1 : 0);
+  IntField(writer, ",\"step\":", session->transitionStep);
   Text(writer, ",\"width\":");
-  Float(writer, shell->panelWidth);
+  Float(writer, session->panelWidth);
   Text(writer, ",\"px\":[");
-  for (int32_t i = 0; i < shell->vesselCount; ++i) {
+  for (int32_t i = 0; i < session->vesselCount; ++i) {
     if (i > 0) Text(writer, ",");
-    Float(writer, shell->panelX[i]);
+    Float(writer, session->panelX[i]);
   }
   Text(writer, "],\"v\":[");
-  for (int32_t i = 0; i < shell->vesselCount; ++i) {
+  for (int32_t i = 0; i < session->vesselCount; ++i) {
     if (i > 0) Text(writer, ",");
-    TraceVessel(writer, shell->vessels[i]);
+    TraceVessel(writer, session->vessels[i]);
   }
   Text(writer, "]}\n");
 }

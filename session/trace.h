@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
@@ -25,7 +25,7 @@ constexpr size_t kTraceMinBuffer = 4096;
 void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity);
 
 // {"f":F,"count":..,"sum":..,"over":..,"paused":..,"step":..,"width":..,"px":[..],"v":[..]}
-void TraceFrame(TraceWriter* writer, const ShellState* shell, int32_t frame);
+void TraceFrame(TraceWriter* writer, const SessionState* session, int32_t frame);
 
 // Writes out what the buffer holds; returns false if any write so far went wrong.
 bool FlushTrace(TraceWriter* writer);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/vessel.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 

@@ -141,10 +141,10 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   // holds it then, where the window's own may not once swapped.
   GfxPlaceBackBuffer(GfxBackBufferPlace::OwnTarget);
   ConstructVesselSlots();
-  ShellState shell;
+  SessionState session;
   InputState input;
   HistoryStrip history;
-  StartShell(&shell, &input, VesselSlots(), options.run.seed);
+  StartSession(&session, &input, VesselSlots(), options.run.seed);
   StartHistory(&history);
 
   Progress progress;
@@ -155,8 +155,8 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   for (int32_t frame = 0; frame < options.run.frames && ok; ++frame) {
     FeedScriptFrame(&player, frame, &input);
     if (input.quit) break;
-    SimulateFrame(&shell, &input);
-    DrawFrame(&shell, &history);
+    SimulateFrame(&session, &input);
+    DrawFrame(&session, &history);
     framesRun = frame + 1;
     if (pictures.animating && frame % options.every == 0) ok = AddFrame(&pictures, err);
     ReportProgress(&progress, framesRun, options.run.frames, err);
@@ -164,7 +164,7 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   ok = ok && FinishPictures(&pictures, options, err);
   DropPictures(&pictures);
   char summary[kSummarySize];
-  FormatSummary(framesRun, shell, summary, sizeof summary);
+  FormatSummary(framesRun, session, summary, sizeof summary);
   std::fprintf(out, "%s\n", summary);
   DestroyVesselSlots();
   return ok ? 0 : kExitPictureFailed;

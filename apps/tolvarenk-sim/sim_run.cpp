@@ -1,7 +1,7 @@
 #include "apps/tolvarenk-sim/sim_run.h"
 
 #include "session/trace.h"
-#include "apps/tolvarenk-sim/world_check.h"
+#include "session/world_check.h"
 #include "session/frame.h"
 #include "session/script_player.h"
 #include "session/summary.h"
@@ -14,16 +14,16 @@ namespace {
 constexpr size_t kTraceBufferSize = size_t{1} << 20;
 char traceBuffer[kTraceBufferSize];
 
-void PrintSummary(FILE* out, int32_t framesRun, const ShellState& shell) {
+void PrintSummary(FILE* out, int32_t framesRun, const SessionState& session) {
   char summary[kSummarySize];
-  FormatSummary(framesRun, shell, summary, sizeof summary);
+  FormatSummary(framesRun, session, summary, sizeof summary);
   std::fprintf(out, "%s\n", summary);
 }
 
 // False, with the reason written to err, when an invariant of the world broke.
-bool CheckFrame(WorldCheck* check, const ShellState* shell, int32_t frame, FILE* err) {
+bool CheckFrame(WorldCheck* check, const SessionState* session, int32_t frame, FILE* err) {
   char message[512];
-  if (CheckWorld(check, shell, frame, message, sizeof message)) return true;
+  if (CheckWorld(check, session, frame, message, sizeof message)) return true;
   std::fprintf(err, "%s\n", message);
   return false;
 }
@@ -40,11 +40,11 @@ void ReportUnplayedEvents(size_t unplayed, FILE* err) {
 
 int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FILE* err) {
   ConstructVesselSlots();
-  ShellState shell;
+  SessionState session;
   InputState input;
-  StartShell(&shell, &input, VesselSlots(), options.seed);
+  StartSession(&session, &input, VesselSlots(), options.seed);
   WorldCheck check{};
-  if (options.check) BeginWorldCheck(&check, &shell);
+  if (options.check) BeginWorldCheck(&check, &session);
   TraceWriter trace;
   BeginTrace(&trace, out, traceBuffer, kTraceBufferSize);
 
@@ -54,17 +54,17 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
   for (int32_t frame = 0; frame < options.frames; ++frame) {
     FeedScriptFrame(&player, frame, &input);
     if (input.quit) break;
-    SimulateFrame(&shell, &input);
+    SimulateFrame(&session, &input);
     framesRun = frame + 1;
-    if (options.trace) TraceFrame(&trace, &shell, frame);
-    if (options.check && !CheckFrame(&check, &shell, frame, err)) {
+    if (options.trace) TraceFrame(&trace, &session, frame);
+    if (options.check && !CheckFrame(&check, &session, frame, err)) {
       exitCode = 3;
       break;
     }
   }
   ReportUnplayedEvents(ScriptEventsLeft(player), err);
   bool written = FlushTrace(&trace);
-  if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, shell);
+  if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, session);
   written = std::fflush(out) == 0 && !std::ferror(out) && written;
   DestroyVesselSlots();
   if (!written) {

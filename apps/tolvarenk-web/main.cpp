@@ -31,11 +31,11 @@ namespace {
 constexpr double kMaxSpeedSliceMs = 30.0;
 constexpr size_t kTraceLineCapacity = size_t{1} << 20;
 
-struct Session {
+struct PageRun {
   PageOptions options;
   ScriptFile replay;  // no events without ?replay
   ScriptPlayer player;
-  ShellState shell;
+  SessionState session;
   InputState input;
   HistoryStrip history;
   bool started;
@@ -44,7 +44,7 @@ struct Session {
   double drawingMs;  // page time spent drawing, all frames together
 };
 
-Session session;
+PageRun page;
 char traceLine[kTraceLineCapacity];
 char summaryLine[kSummarySize];
 
@@ -57,11 +57,11 @@ void WriteToConsole(const char* text, void*) {
 }
 
 // The player's clicks, keys and wheel do not count while a replay still has events to
-// play; Escape still ends the session.
+// play; Escape still ends the page.
 void DropPlayersInput() {
-  session.input.clickButtons = 0;
-  session.input.wheelDelta = 0;
-  session.input.lastKey = 0;
+  page.input.clickButtons = 0;
+  page.input.wheelDelta = 0;
+  page.input.lastKey = 0;
 }
 
 // At full speed each frame waits for its picture to be finished, so the time counted is
@@ -69,37 +69,37 @@ void DropPlayersInput() {
 // pixel back is what waits: a browser's glFinish returns before the drawing is done.
 void Draw() {
   const double start = emscripten_get_now();
-  DrawFrame(&session.shell, &session.history);
-  if (session.options.maxSpeed) {
+  DrawFrame(&page.session, &page.history);
+  if (page.options.maxSpeed) {
     unsigned char pixel[4];
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   }
-  session.drawingMs += emscripten_get_now() - start;
+  page.drawingMs += emscripten_get_now() - start;
 }
 
 void End() {
-  session.ended = true;
-  InputDestroy(&session.input);  // the page's loop stops after this frame
-  FormatSummary(session.framesRun, session.shell, summaryLine, sizeof summaryLine);
+  page.ended = true;
+  InputDestroy(&page.input);  // the page's loop stops after this frame
+  FormatSummary(page.framesRun, page.session, summaryLine, sizeof summaryLine);
   PageShowSummary(summaryLine);
 }
 
 // One frame as the runner plays it: the script's events for it, Escape ending the session
 // before it runs, then the simulation and the drawing. False once the session has ended.
 bool RunOneFrame() {
-  if (session.ended) return false;
-  if (ScriptEventsLeft(session.player) > 0) {
+  if (page.ended) return false;
+  if (ScriptEventsLeft(page.player) > 0) {
     DropPlayersInput();
-    FeedScriptFrame(&session.player, session.framesRun, &session.input);
+    FeedScriptFrame(&page.player, page.framesRun, &page.input);
   }
-  if (session.input.quit) {
+  if (page.input.quit) {
     End();
     return false;
   }
-  SimulateFrame(&session.shell, &session.input);
+  SimulateFrame(&page.session, &page.input);
   Draw();
-  ++session.framesRun;
-  if (session.framesRun >= session.options.run.frames) {
+  ++page.framesRun;
+  if (page.framesRun >= page.options.run.frames) {
     End();
     return false;
   }
@@ -107,15 +107,15 @@ bool RunOneFrame() {
 }
 
 void Frame() {
-  const bool first = session.framesRun == 0;
-  if (!session.options.maxSpeed) {
+  const bool first = page.framesRun == 0;
+  if (!page.options.maxSpeed) {
     RunOneFrame();
   } else {
     const double start = emscripten_get_now();
     while (RunOneFrame() && emscripten_get_now() - start < kMaxSpeedSliceMs) {
     }
   }
-  if (first && session.framesRun > 0) PageMarkFirstFrame();
+  if (first && page.framesRun > 0) PageMarkFirstFrame();
 }
 
 void Start(int32_t seed) {
@@ -123,30 +123,30 @@ void Start(int32_t seed) {
     Fail(PlatformFailure());
     return;
   }
-  session.player = ScriptPlayer{&session.replay.script, 0};
-  StartShell(&session.shell, &session.input, VesselSlots(), seed);
-  StartHistory(&session.history);
+  page.player = ScriptPlayer{&page.replay.script, 0};
+  StartSession(&page.session, &page.input, VesselSlots(), seed);
+  StartHistory(&page.history);
   PlatformShowWindow();
-  session.started = true;
+  page.started = true;
   char status[64];
   std::snprintf(status, sizeof status, "seed %d", seed);
   PageShowStatus(status);
-  if (session.options.run.frames == 0) {
+  if (page.options.run.frames == 0) {
     End();
     return;
   }
-  PlatformRunFrames(&session.input, Frame);
+  PlatformRunFrames(&page.input, Frame);
 }
 
 void StartWithReplay() {
   char error[512];
-  const PageOptions& options = session.options;
-  if (!ParseScriptText(options.replay, &session.replay, error, sizeof error)) {
+  const PageOptions& options = page.options;
+  if (!ParseScriptText(options.replay, &page.replay, error, sizeof error)) {
     Fail(error);
     return;
   }
   // The clock's seed stands in only for a script that names none.
-  const Script& script = session.replay.script;
+  const Script& script = page.replay.script;
   const bool seedGiven = options.seedGiven || !script.hasSeed;
   int32_t seed = 0;
   if (!ChooseSeed(seedGiven, options.run.seed, script, options.replay, &seed, error,
@@ -161,19 +161,19 @@ void ReplayArrived(unsigned, void*, void* data, unsigned size) {
   if (size > kMaxScriptBytes) {
     char error[512];
     std::snprintf(error, sizeof error, "%s: script too large (%u bytes, at most %zu)",
-                  session.options.replay, size, kMaxScriptBytes);
+                  page.options.replay, size, kMaxScriptBytes);
     Fail(error);
     return;
   }
-  session.replay.text = std::make_unique<char[]>(size + 1);
-  std::memcpy(session.replay.text.get(), data, size);
-  session.replay.size = size;
+  page.replay.text = std::make_unique<char[]>(size + 1);
+  std::memcpy(page.replay.text.get(), data, size);
+  page.replay.size = size;
   StartWithReplay();
 }
 
 void ReplayMissing(unsigned, void*, int status, const char* statusText) {
   char error[512];
-  std::snprintf(error, sizeof error, "cannot read script %s: %d %s", session.options.replay, status,
+  std::snprintf(error, sizeof error, "cannot read script %s: %d %s", page.options.replay, status,
                 statusText != nullptr ? statusText : "");
   Fail(error);
 }
@@ -184,23 +184,23 @@ void ReplayMissing(unsigned, void*, int status, const char* statusText) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int TolvFramesRun() {
-  return session.framesRun;
+  return page.framesRun;
 }
 
 EMSCRIPTEN_KEEPALIVE double TolvDrawingMs() {
-  return session.drawingMs;
+  return page.drawingMs;
 }
 
 // The runner's --trace line of the last frame run, without its line end; "" before one.
 EMSCRIPTEN_KEEPALIVE const char* TolvTraceLine() {
   traceLine[0] = '\0';
-  if (session.framesRun == 0) return traceLine;
+  if (page.framesRun == 0) return traceLine;
   FILE* memory = fmemopen(traceLine, sizeof traceLine, "w");
   if (memory == nullptr) return traceLine;
   char block[kTraceMinBuffer];
   TraceWriter writer;
   BeginTrace(&writer, memory, block, sizeof block);
-  TraceFrame(&writer, &session.shell, session.framesRun - 1);
+  TraceFrame(&writer, &page.session, page.framesRun - 1);
   const bool written = FlushTrace(&writer) && std::fflush(memory) == 0;
   const long length = std::ftell(memory);
   std::fclose(memory);
@@ -214,8 +214,8 @@ EMSCRIPTEN_KEEPALIVE const char* TolvTraceLine() {
 
 // The runner's closing line for the frames run so far; "" when nothing could run.
 EMSCRIPTEN_KEEPALIVE const char* TolvSummaryLine() {
-  if (!session.started) return "";
-  FormatSummary(session.framesRun, session.shell, summaryLine, sizeof summaryLine);
+  if (!page.started) return "";
+  FormatSummary(page.framesRun, page.session, summaryLine, sizeof summaryLine);
   return summaryLine;
 }
 
@@ -231,16 +231,16 @@ int main() {
   char error[512];
   const int32_t clockSeed =
       static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
-  if (!ParsePageQuery(query, clockSeed, &session.options, error, sizeof error)) {
+  if (!ParsePageQuery(query, clockSeed, &page.options, error, sizeof error)) {
     Fail(error);
     return 0;
   }
-  SetDebugSink(session.options.log ? WriteToConsole : DiscardDebugText, nullptr);
+  SetDebugSink(page.options.log ? WriteToConsole : DiscardDebugText, nullptr);
   StartUpVesselSlots();
-  if (session.options.replay[0] == '\0') {
-    Start(session.options.run.seed);
+  if (page.options.replay[0] == '\0') {
+    Start(page.options.run.seed);
   } else {
-    emscripten_async_wget2_data(session.options.replay, "GET", "", nullptr, 1, ReplayArrived,
+    emscripten_async_wget2_data(page.options.replay, "GET", "", nullptr, 1, ReplayArrived,
                                 ReplayMissing, nullptr);
   }
   return 0;

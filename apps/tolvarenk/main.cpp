@@ -31,7 +31,7 @@ constexpr char kProgram[] = "tolvarenk";
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
 
-ShellState shell;
+SessionState session;
 InputState input;
 HistoryStrip history;
 
@@ -86,8 +86,8 @@ void RecordFrame() {
 void RunFrame() {
   if (!FeedReplay()) return;
   RecordFrame();
-  SimulateFrame(&shell, &input);
-  DrawFrame(&shell, &history);
+  SimulateFrame(&session, &input);
+  DrawFrame(&session, &history);
   ++kept.frame;
 }
 
@@ -101,7 +101,7 @@ int Play(const GameOptions& options, int32_t seed) {
     return code;
   }
   std::fprintf(stderr, "seed %d\n", seed);  // so that a game worth keeping can be played again
-  StartShell(&shell, &input, VesselSlots(), seed);
+  StartSession(&session, &input, VesselSlots(), seed);
   PlatformShowWindow();
   StartHistory(&history);
   PlatformTakePlayerInput(!kept.replaying);
@@ -143,7 +143,7 @@ bool StartRecording(const GameOptions& options, const FileIdentity& script, int3
 // the session ended.
 void EndSession() {
   char summary[kSummarySize];
-  FormatSummary(kept.frame, shell, summary, sizeof summary);
+  FormatSummary(kept.frame, session, summary, sizeof summary);
   std::printf("%s\n", summary);
   std::fflush(stdout);
   if (kept.recordFile == nullptr) return;

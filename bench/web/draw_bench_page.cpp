@@ -8,11 +8,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "bench/shell_fixture.h"
+#include "bench/session_fixture.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
 #include "render/gfx.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 #include "session/start_up.h"
 
 namespace tolv {
@@ -22,7 +22,7 @@ namespace {
 constexpr int kRepetitions = 5;
 constexpr int kFramesPerRepetition = 40;
 
-ShellFixture* row = nullptr;
+SessionFixture* row = nullptr;
 HistoryStrip strip;
 
 // Reading a pixel back waits until everything drawn before it is finished.
@@ -32,7 +32,7 @@ void WaitForPicture() {
 }
 
 void DrawRow() {
-  DrawFrame(&row->shell, &strip);
+  DrawFrame(&row->session, &strip);
   WaitForPicture();
 }
 
@@ -89,7 +89,7 @@ using namespace tolv;
 
 int main() {
   StartUpVesselSlots();
-  static ShellFixture fixture;
+  static SessionFixture fixture;
   fixture.SetUpMidGameRow(kMaxVessels);
   row = &fixture;
   if (!PlatformOpenWindow(DefaultWindowDef()) || !PlatformStartDrawing()) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/font_file.h"
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 
 namespace tolv {
 

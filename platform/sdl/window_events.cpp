@@ -1,6 +1,6 @@
 #include "platform/sdl/window_events.h"
 
-#include "render/letterbox.h"
+#include "session/letterbox.h"
 
 namespace tolv {
 

@@ -7,7 +7,7 @@
 #include "platform/web/embedded_assets.h"
 #include "platform/web/web_canvas.h"
 #include "render/gfx.h"
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 
 namespace tolv {
 

@@ -3,7 +3,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/web/web_canvas.h"
-#include "render/letterbox.h"
+#include "session/letterbox.h"
 
 namespace tolv {
 

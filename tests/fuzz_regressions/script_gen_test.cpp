@@ -1,5 +1,5 @@
 // The soak runs' script generator: its scripts must be valid runner input, and played
-// through the shell they must give the mix a long session has: full rows, cleared rows,
+// through the session they must give the mix a long session has: full rows, cleared rows,
 // restarts, pauses, and clicks that are dropped or hit nothing.
 #include "tools/script_gen/script_gen.h"
 
@@ -36,14 +36,14 @@ std::string Text(const std::vector<ScriptEvent>& events) {
   return text;
 }
 
-class Shell {
+class PlayedSession {
  public:
-  Shell() {
+  PlayedSession() {
     SetDebugSink(DiscardDebugText, nullptr);
     for (int i = 0; i < kMaxVessels; ++i) ConstructGameVessel(&slots_[i]);
-    StartShell(&shell, &input, slots_.get(), 77);
+    StartSession(&session, &input, slots_.get(), 77);
   }
-  ~Shell() {
+  ~PlayedSession() {
     for (int i = kMaxVessels - 1; i >= 0; --i) DestroyGameVessel(&slots_[i]);
     SetDebugSink(nullptr, nullptr);
   }
@@ -65,7 +65,7 @@ class Shell {
         break;
     }
   }
-  ShellState shell{};
+  SessionState session{};
   InputState input{};
 
  private:
@@ -74,19 +74,19 @@ class Shell {
 
 // The generator aims at the row at rest; the panels must really come to rest there after
 // each glide, or its clicks miss them.
-TEST(ScriptGenTest, PanelsMatchTheShellsLayoutAtRest) {
-  Shell s;
+TEST(ScriptGenTest, PanelsMatchTheSessionsLayoutAtRest) {
+  PlayedSession s;
   for (int32_t count = 1; count <= kMaxVessels; ++count) {
-    ASSERT_EQ(s.shell.vesselCount, count);
-    EXPECT_FLOAT_EQ(TargetPanelWidth(count), s.shell.panelWidth) << count << " panels";
+    ASSERT_EQ(s.session.vesselCount, count);
+    EXPECT_FLOAT_EQ(TargetPanelWidth(count), s.session.panelWidth) << count << " panels";
     for (int32_t i = 0; i < count; ++i)
-      EXPECT_FLOAT_EQ(RestingPanelX(count, i), s.shell.panelX[i])
+      EXPECT_FLOAT_EQ(RestingPanelX(count, i), s.session.panelX[i])
           << "panel " << i << " of " << count;
     if (count == kMaxVessels) break;
     const int32_t x = static_cast<int32_t>(RestingPanelX(count, 0)) + 1;
     InputLeftButtonDown(&s.input, kButtonLeft, x, 384);
     InputLeftButtonUp(&s.input);
-    for (int f = 0; f < kTransitionFrames + 1; ++f) SimulateFrame(&s.shell, &s.input);
+    for (int f = 0; f < kTransitionFrames + 1; ++f) SimulateFrame(&s.session, &s.input);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_P(ScriptGenSeedTest, TheRunnerAcceptsTheScript) {
   }
 }
 
-// What a long session through the shell does with one generated script.
+// What a long run through the session does with one generated script.
 struct SessionMix {
   int32_t largestRow = 0;
   int32_t clearedToOne = 0;  // back to one vessel from a row of eight or more
@@ -127,7 +127,7 @@ struct SessionMix {
 
 SessionMix Play(uint64_t seed, int32_t frames) {
   const std::vector<ScriptEvent> events = Generate(seed, frames);
-  Shell s;
+  PlayedSession s;
   SessionMix mix;
   bool wasLong = false;
   bool started = false;
@@ -139,19 +139,19 @@ SessionMix Play(uint64_t seed, int32_t frames) {
       clicked = clicked || events[next].kind == ScriptEventKind::Left ||
                 events[next].kind == ScriptEventKind::Right;
     }
-    const int32_t countBefore = s.shell.vesselCount;
-    const bool gliding = s.shell.transitionStep != 0;
-    const bool restartable = countBefore == 1 && s.shell.gameOverLatch;
-    SimulateFrame(&s.shell, &s.input);
-    const int32_t count = s.shell.vesselCount;
+    const int32_t countBefore = s.session.vesselCount;
+    const bool gliding = s.session.transitionStep != 0;
+    const bool restartable = countBefore == 1 && s.session.gameOverLatch;
+    SimulateFrame(&s.session, &s.input);
+    const int32_t count = s.session.vesselCount;
     if (clicked && gliding) ++mix.droppedClicks;
     if (clicked && !gliding && count == countBefore && !restartable) ++mix.clicksOnNothing;
-    if (s.shell.vessels[0].frame >= 0) started = true;
-    if (started && s.shell.vessels[0].frame < 0) {
+    if (s.session.vessels[0].frame >= 0) started = true;
+    if (started && s.session.vessels[0].frame < 0) {
       ++mix.restarts;
       started = false;
     }
-    if (s.shell.paused) ++mix.pausedFrames;
+    if (s.session.paused) ++mix.pausedFrames;
     if (count > mix.largestRow) mix.largestRow = count;
     if (count >= 8) wasLong = true;
     if (wasLong && count == 1) {

@@ -1,6 +1,6 @@
 // The runner's world check against a real two-vessel game, then against the same game with
 // one thing broken at a time: every check must fire, name the place and say what failed.
-#include "apps/tolvarenk-sim/world_check.h"
+#include "session/world_check.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,12 @@ class WorldCheckTest : public ::testing::Test {
     SetDebugSink(DiscardDebugText, nullptr);
     slots_ = new GameVessel[kMaxVessels];
     for (int i = 0; i < kMaxVessels; ++i) ConstructGameVessel(&slots_[i]);
-    StartShell(&shell_, &input_, slots_, 1234);
+    StartSession(&session_, &input_, slots_, 1234);
     InputLeftButtonDown(&input_, kButtonLeft, 512, 384);  // start, and split into two
     InputLeftButtonUp(&input_);
-    for (int f = 0; f < 200; ++f) SimulateFrame(&shell_, &input_);
-    ASSERT_EQ(shell_.vesselCount, 2);
-    BeginWorldCheck(&check_, &shell_);
+    for (int f = 0; f < 200; ++f) SimulateFrame(&session_, &input_);
+    ASSERT_EQ(session_.vesselCount, 2);
+    BeginWorldCheck(&check_, &session_);
   }
 
   void TearDown() override {
@@ -43,7 +43,7 @@ class WorldCheckTest : public ::testing::Test {
   // Empty when the world passes, else the check's message.
   std::string Check() {
     char message[512] = "untouched";
-    if (CheckWorld(&check_, &shell_, kFrame, message, sizeof message)) return "";
+    if (CheckWorld(&check_, &session_, kFrame, message, sizeof message)) return "";
     return message;
   }
 
@@ -54,18 +54,18 @@ class WorldCheckTest : public ::testing::Test {
     const size_t bytes = 2 * sizeof(GameVessel);
     std::vector<unsigned char> intact(bytes);
     std::memcpy(intact.data(), static_cast<void*>(slots_), bytes);
-    const ShellState intactShell = shell_;
+    const SessionState intactSession = session_;
     const InputState intactInput = input_;
     change();
     const std::string message = Check();
     std::memcpy(static_cast<void*>(slots_), intact.data(), bytes);
-    shell_ = intactShell;
+    session_ = intactSession;
     input_ = intactInput;
     return message;
   }
 
   GameVessel* slots_ = nullptr;
-  ShellState shell_{};
+  SessionState session_{};
   InputState input_{};
   WorldCheck check_{};
 };
@@ -81,12 +81,12 @@ TEST_F(WorldCheckTest, AHealthyGamePassesEveryFrameThroughSplitsAndRemovals) {
       else
         InputRightButtonDown(&input_, kButtonRight, 6, 384);
     }
-    SimulateFrame(&shell_, &input_);
+    SimulateFrame(&session_, &input_);
     ASSERT_EQ(Check(), "") << "at frame " << f;
-    if (shell_.vesselCount > largestRow) largestRow = shell_.vesselCount;
+    if (session_.vesselCount > largestRow) largestRow = session_.vesselCount;
   }
   EXPECT_EQ(largestRow, kMaxVessels);
-  EXPECT_EQ(shell_.vesselCount, 1);
+  EXPECT_EQ(session_.vesselCount, 1);
 }
 
 TEST_F(WorldCheckTest, PositionsOnTheEscapeBoundStillPass) {
@@ -103,89 +103,89 @@ TEST_F(WorldCheckTest, AFailureNamesFrameVesselAndRock) {
 
 struct Corruption {
   const char* name;
-  void (*apply)(ShellState* shell, WorldCheck* check);
+  void (*apply)(SessionState* session, WorldCheck* check);
   const char* expected;  // part of the message
 };
 
-GameVessel& V1(ShellState* shell) {
-  return shell->vessels[1];
+GameVessel& V1(SessionState* session) {
+  return session->vessels[1];
 }
-Rock& Piece(ShellState* shell) {
-  return V1(shell).rock[kPiece];
+Rock& Piece(SessionState* session) {
+  return V1(session).rock[kPiece];
 }
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 const Corruption kCorruptions[] = {
-    {"WorldCountAboveItsBlocks", [](ShellState* s, WorldCheck*) { V1(s).nVertexW += 1; },
+    {"WorldCountAboveItsBlocks", [](SessionState* s, WorldCheck*) { V1(s).nVertexW += 1; },
      "vessel 1: vertexW count"},
-    {"BodyCountBelowItsBlocks", [](ShellState* s, WorldCheck*) { V1(s).nVertex -= 1; },
+    {"BodyCountBelowItsBlocks", [](SessionState* s, WorldCheck*) { V1(s).nVertex -= 1; },
      "outside the count"},
-    {"AreaCountBeyondThePool", [](ShellState* s, WorldCheck*) { V1(s).nAreaVertex = 3000; },
+    {"AreaCountBeyondThePool", [](SessionState* s, WorldCheck*) { V1(s).nAreaVertex = 3000; },
      "areaVertex count 3000 outside 0..2048"},
     {"WorldBlockOfTwoRocks",
-     [](ShellState* s, WorldCheck*) { Piece(s).vertexWStart = V1(s).rock[1].vertexWStart; },
+     [](SessionState* s, WorldCheck*) { Piece(s).vertexWStart = V1(s).rock[1].vertexWStart; },
      "rock 2: vertexW entry"},
     {"BodyBlockOverlapsAnother",
-     [](ShellState* s, WorldCheck*) { Piece(s).vertexStart = V1(s).rock[0].vertexStart + 1; },
+     [](SessionState* s, WorldCheck*) { Piece(s).vertexStart = V1(s).rock[0].vertexStart + 1; },
      "overlaps the block"},
     {"AreaBlockWithoutItsZero",
-     [](ShellState* s, WorldCheck*) { V1(s).areaVertex[Piece(s).areaStart + 1] = 7; },
+     [](SessionState* s, WorldCheck*) { V1(s).areaVertex[Piece(s).areaStart + 1] = 7; },
      "does not end with 0"},
     {"AreaBlockOfAnotherCount",
-     [](ShellState* s, WorldCheck*) { V1(s).areaVertex[Piece(s).areaStart] = 4; },
+     [](SessionState* s, WorldCheck*) { V1(s).areaVertex[Piece(s).areaStart] = 4; },
      "ends at 4 vertices, the rock has 3"},
     {"EdgeNormalTurnedOutward",
-     [](ShellState* s, WorldCheck*) {
+     [](SessionState* s, WorldCheck*) {
        Edge& e = V1(s).edge[Piece(s).vertexStart];
        e.nx = -e.nx;
        e.ny = -e.ny;
      },
      "rock 2: edge 0"},
-    {"OwnerInAnotherVessel", [](ShellState* s, WorldCheck*) { Piece(s).owner = &s->vessels[0]; },
+    {"OwnerInAnotherVessel", [](SessionState* s, WorldCheck*) { Piece(s).owner = &s->vessels[0]; },
      "rock 2: owner is not this vessel"},
     {"FreeSlotTagInAnotherVessel",
-     [](ShellState* s, WorldCheck*) { V1(s).rock[127].tag = &s->vessels[0].tag[127]; },
+     [](SessionState* s, WorldCheck*) { V1(s).rock[127].tag = &s->vessels[0].tag[127]; },
      "rock 127: tag does not point to tag 127"},
     {"TagRockInAnotherVessel",
-     [](ShellState* s, WorldCheck*) { V1(s).tag[kPiece].rock = &s->vessels[0].rock[kPiece]; },
+     [](SessionState* s, WorldCheck*) { V1(s).tag[kPiece].rock = &s->vessels[0].rock[kPiece]; },
      "rock 2: tag's rock is not rock 2"},
-    {"IndexOfAnotherSlot", [](ShellState* s, WorldCheck*) { Piece(s).index = 3; },
+    {"IndexOfAnotherSlot", [](SessionState* s, WorldCheck*) { Piece(s).index = 3; },
      "index 3 in slot 2"},
     {"PlayerRockInAnotherVessel",
-     [](ShellState* s, WorldCheck*) { V1(s).playerRock = &s->vessels[0].rock[kPiece]; },
+     [](SessionState* s, WorldCheck*) { V1(s).playerRock = &s->vessels[0].rock[kPiece]; },
      "playerRock is not rock 2"},
     {"PlayerOnAFreeSlot",
-     [](ShellState* s, WorldCheck*) {
+     [](SessionState* s, WorldCheck*) {
        V1(s).playerIndex = 127;
        V1(s).playerRock = &V1(s).rock[127];
      },
      "the player's piece is not in play"},
-    {"PositionNaN", [](ShellState* s, WorldCheck*) { Piece(s).y = kNaN; }, "y is nan"},
-    {"AngleInfinite", [](ShellState* s, WorldCheck*) { Piece(s).angle = -kInf; }, "angle is -inf"},
-    {"VelocityInfinite", [](ShellState* s, WorldCheck*) { Piece(s).vy = kInf; }, "vy is inf"},
-    {"TurnNaN", [](ShellState* s, WorldCheck*) { Piece(s).vAngle = kNaN; }, "vAngle is nan"},
-    {"ImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).impulseX = kNaN; }, "impulseX is nan"},
-    {"AngularImpulseNaN", [](ShellState* s, WorldCheck*) { Piece(s).angularImpulse = kNaN; },
+    {"PositionNaN", [](SessionState* s, WorldCheck*) { Piece(s).y = kNaN; }, "y is nan"},
+    {"AngleInfinite", [](SessionState* s, WorldCheck*) { Piece(s).angle = -kInf; }, "angle is -inf"},
+    {"VelocityInfinite", [](SessionState* s, WorldCheck*) { Piece(s).vy = kInf; }, "vy is inf"},
+    {"TurnNaN", [](SessionState* s, WorldCheck*) { Piece(s).vAngle = kNaN; }, "vAngle is nan"},
+    {"ImpulseNaN", [](SessionState* s, WorldCheck*) { Piece(s).impulseX = kNaN; }, "impulseX is nan"},
+    {"AngularImpulseNaN", [](SessionState* s, WorldCheck*) { Piece(s).angularImpulse = kNaN; },
      "angularImpulse is nan"},
     {"WorldVertexNaN",
-     [](ShellState* s, WorldCheck*) { V1(s).vertexW[Piece(s).vertexWStart + 1].y = kNaN; },
+     [](SessionState* s, WorldCheck*) { V1(s).vertexW[Piece(s).vertexWStart + 1].y = kNaN; },
      "world vertex 1"},
-    {"EscapedRight", [](ShellState* s, WorldCheck*) { Piece(s).x = 290.5f; }, "position"},
-    {"EscapedUp", [](ShellState* s, WorldCheck*) { Piece(s).y = -98.5f; }, "position"},
-    {"PairCountAboveCapacity", [](ShellState* s, WorldCheck*) { V1(s).nPair = V1(s).nPairMax + 1; },
+    {"EscapedRight", [](SessionState* s, WorldCheck*) { Piece(s).x = 290.5f; }, "position"},
+    {"EscapedUp", [](SessionState* s, WorldCheck*) { Piece(s).y = -98.5f; }, "position"},
+    {"PairCountAboveCapacity", [](SessionState* s, WorldCheck*) { V1(s).nPair = V1(s).nPairMax + 1; },
      "nPair 65 outside 0..64"},
-    {"PairCountNegative", [](ShellState* s, WorldCheck*) { V1(s).nPair = -1; }, "nPair -1"},
-    {"CapacityWithoutBuffer", [](ShellState* s, WorldCheck*) { V1(s).pair = nullptr; },
+    {"PairCountNegative", [](SessionState* s, WorldCheck*) { V1(s).nPair = -1; }, "nPair -1"},
+    {"CapacityWithoutBuffer", [](SessionState* s, WorldCheck*) { V1(s).pair = nullptr; },
      "nPairMax 64 without a pair buffer"},
     {"PairBufferOfAnotherVessel",
-     [](ShellState* s, WorldCheck*) { V1(s).pair = s->vessels[0].pair; },
+     [](SessionState* s, WorldCheck*) { V1(s).pair = s->vessels[0].pair; },
      "vessel 0: pair buffer shared with vessel 1"},
-    {"NoVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 0; },
+    {"NoVessels", [](SessionState* s, WorldCheck*) { s->vesselCount = 0; },
      "vesselCount 0 outside 1..16"},
-    {"TooManyVessels", [](ShellState* s, WorldCheck*) { s->vesselCount = 17; }, "vesselCount 17"},
+    {"TooManyVessels", [](SessionState* s, WorldCheck*) { s->vesselCount = 17; }, "vesselCount 17"},
     {"ScoreFellDuringPlay",
-     [](ShellState* s, WorldCheck* c) {
+     [](SessionState* s, WorldCheck* c) {
        c->lastScoreSum = 5;
        c->titleShown = false;
        s->scoreSum = 3;
@@ -198,7 +198,7 @@ class WorldCheckCorruptionTest : public WorldCheckTest,
 
 TEST_P(WorldCheckCorruptionTest, Fires) {
   ASSERT_EQ(Check(), "") << "the fixture itself must pass";
-  const std::string message = CheckAfter([this] { GetParam().apply(&shell_, &check_); });
+  const std::string message = CheckAfter([this] { GetParam().apply(&session_, &check_); });
   EXPECT_NE(message.find(GetParam().expected), std::string::npos) << message;
   EXPECT_EQ(message.rfind("frame 7", 0), 0u) << message;
 }
@@ -216,8 +216,8 @@ class WorldCheckHeadingTest : public WorldCheckTest, public ::testing::WithParam
 TEST_P(WorldCheckHeadingTest, NonFiniteHeadingPlayedThroughAFrameIsReported) {
   ASSERT_EQ(Check(), "") << "the fixture itself must pass";
   const std::string message = CheckAfter([this] {
-    Piece(&shell_).angle = GetParam();
-    SimulateFrame(&shell_, &input_);
+    Piece(&session_).angle = GetParam();
+    SimulateFrame(&session_, &input_);
   });
   EXPECT_EQ(message.rfind("frame 7 vessel 1 rock 2: ", 0), 0u) << message;
   EXPECT_TRUE(message.find(" is nan") != std::string::npos ||
@@ -252,7 +252,7 @@ class ScoreSumTest : public WorldCheckTest, public ::testing::WithParamInterface
 TEST_P(ScoreSumTest, FallsOnlyToZeroWhenANewGameStarts) {
   check_.titleShown = GetParam().titleShown;
   check_.lastScoreSum = GetParam().before;
-  shell_.scoreSum = GetParam().after;
+  session_.scoreSum = GetParam().after;
   EXPECT_EQ(Check().empty(), GetParam().passes) << Check();
 }
 
@@ -265,18 +265,18 @@ TEST_F(WorldCheckTest, RestartThenNewGameIsNoFall) {
   // Clear the row down to one vessel, end its game, restart it and start anew: the sum
   // goes back to 0 with the first left click, which the check accepts.
   InputRightButtonDown(&input_, kButtonRight, 6, 384);
-  for (int f = 0; f < 20; ++f) SimulateFrame(&shell_, &input_);
-  ASSERT_EQ(shell_.vesselCount, 1);
-  shell_.gameOverLatch = true;
-  shell_.scoreSum = 9;
-  BeginWorldCheck(&check_, &shell_);
+  for (int f = 0; f < 20; ++f) SimulateFrame(&session_, &input_);
+  ASSERT_EQ(session_.vesselCount, 1);
+  session_.gameOverLatch = true;
+  session_.scoreSum = 9;
+  BeginWorldCheck(&check_, &session_);
   InputRightButtonDown(&input_, kButtonRight, 512, 384);  // restart: title again
-  SimulateFrame(&shell_, &input_);
+  SimulateFrame(&session_, &input_);
   ASSERT_EQ(Check(), "");
   ASSERT_LT(slots_[0].frame, 0);
   InputLeftButtonDown(&input_, kButtonLeft, 512, 384);  // the new game
-  SimulateFrame(&shell_, &input_);
-  EXPECT_EQ(shell_.scoreSum, 0);
+  SimulateFrame(&session_, &input_);
+  EXPECT_EQ(session_.scoreSum, 0);
   EXPECT_EQ(Check(), "");
 }
 

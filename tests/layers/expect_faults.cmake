@@ -12,7 +12,8 @@ set(expected
   "render/screen.cpp: includes tests/session/case_name.h from tests/"
   "apps/one/main.cpp: includes apps/two/options.h, another apps/ folder's own file"
   "render/screen.cpp: includes <SDL.h>, a window system below platform/"
-  "5 includes run up a layer")
+  "session/frame.cpp: includes render/gfx.h, a layer above session/"
+  "6 includes run up a layer")
 foreach(line ${expected})
   string(FIND "${out}${err}" "${line}" at)
   if(at LESS 0)

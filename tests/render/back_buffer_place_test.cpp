@@ -215,7 +215,7 @@ class BothPlacesOverGames : public BackBufferPlace {
     drawingBefore_ = CurrentGlowDrawing();
     SetDebugSink(DiscardDebugText, nullptr);
     ConstructVesselSlots();
-    StartShell(&shell_, &input_, VesselSlots(), 42);
+    StartSession(&session_, &input_, VesselSlots(), 42);
     StartHistory(&strip_);
   }
   void TearDown() override {
@@ -229,28 +229,28 @@ class BothPlacesOverGames : public BackBufferPlace {
     SetGlowDrawing(frame % 2 == 0 ? GlowDrawing::LineByLine : GlowDrawing::FromCentreLines);
     GfxPlaceBackBuffer(kWindow);
     GfxBeginFrame();
-    if (!shell_.paused) UpdateHistory(&shell_, &strip_);
-    ComposeScreen(&shell_, &strip_);
+    if (!session_.paused) UpdateHistory(&session_, &strip_);
+    ComposeScreen(&session_, &strip_);
     const std::vector<uint32_t> window = Screen();
     const bool direct = GfxDrawsIntoWindow();
     GfxEndFrame();
     GfxPlaceBackBuffer(kOwn);
     GfxBeginFrame();
-    ComposeScreen(&shell_, &strip_);
+    ComposeScreen(&session_, &strip_);
     const std::vector<uint32_t> own = Screen();
     GfxEndFrame();
     if (!direct) return ::testing::AssertionFailure() << "frame " << frame << " not in the window";
     return SamePicture(window, own)
-           << " at frame " << frame << ", " << shell_.vesselCount << " vessels";
+           << " at frame " << frame << ", " << session_.vesselCount << " vessels";
   }
   void Click() {
     input_.clickButtons = kButtonLeft;
-    input_.clickX = static_cast<int32_t>(shell_.panelX[shell_.vesselCount - 1] + 8);
+    input_.clickX = static_cast<int32_t>(session_.panelX[session_.vesselCount - 1] + 8);
     input_.clickY = 384;
   }
   GlowDrawing drawingBefore_ = GlowDrawing::LineByLine;
   HistoryStrip strip_{};
-  ShellState shell_{};
+  SessionState session_{};
   InputState input_{};
 };
 
@@ -261,16 +261,16 @@ TEST_F(BothPlacesOverGames, TitleSplitsGameOverAndPause) {
   int32_t overFrames = 0;
   int32_t pausedFrames = 0;
   for (int32_t frame = 1; frame < 6000 && pausedFrames < 10; ++frame) {
-    if (shell_.transitionStep == 0 && shell_.vesselCount < kMaxVessels && frame > 20) Click();
+    if (session_.transitionStep == 0 && session_.vesselCount < kMaxVessels && frame > 20) Click();
     if (overFrames == 20) InputKeyDown(&input_, kKeySpace);
-    SimulateFrame(&shell_, &input_);
-    const bool gliding = shell_.transitionStep != 0;
+    SimulateFrame(&session_, &input_);
+    const bool gliding = session_.transitionStep != 0;
     glideFrames += gliding;
-    overFrames += shell_.gameOverLatch;
-    pausedFrames += shell_.paused;
+    overFrames += session_.gameOverLatch;
+    pausedFrames += session_.paused;
     // Between the glides and the game over, one frame in 16 stands for the long game.
     if (!gliding && overFrames == 0 && frame > 30 && frame % 16 != 0) continue;
-    seen[shell_.vesselCount] = true;
+    seen[session_.vesselCount] = true;
     ASSERT_TRUE(SameFrame(frame));
   }
   for (int32_t count : {1, 2, 8, 16}) EXPECT_TRUE(seen[count]) << count << " vessels never drawn";

@@ -5,7 +5,7 @@
 
 #include "platform/sdl/banner_image.h"
 #include "platform/sdl/face_lookup.h"
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 
 namespace tolv {
 

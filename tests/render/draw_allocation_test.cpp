@@ -24,28 +24,28 @@ class DrawAllocation : public GfxFixture, public ::testing::WithParamInterface<G
 TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
   SetDebugSink(DiscardDebugText, nullptr);
   ConstructVesselSlots();
-  ShellState shell{};
+  SessionState session{};
   InputState input{};
   HistoryStrip strip{};
   StartHistory(&strip);
-  StartShell(&shell, &input, VesselSlots(), 541);
+  StartSession(&session, &input, VesselSlots(), 541);
   const GlowDrawing before = CurrentGlowDrawing();
   SetGlowDrawing(GetParam());
-  for (int32_t frame = 0; frame < 600 && shell.vesselCount < kMaxVessels; ++frame) {
-    if (shell.transitionStep == 0) {
+  for (int32_t frame = 0; frame < 600 && session.vesselCount < kMaxVessels; ++frame) {
+    if (session.transitionStep == 0) {
       input.clickButtons = kButtonLeft;
-      input.clickX = static_cast<int32_t>(shell.panelX[shell.vesselCount - 1] + 8);
+      input.clickX = static_cast<int32_t>(session.panelX[session.vesselCount - 1] + 8);
       input.clickY = 384;
     }
-    SimulateFrame(&shell, &input);
-    DrawFrame(&shell, &strip);
+    SimulateFrame(&session, &input);
+    DrawFrame(&session, &strip);
   }
-  ASSERT_EQ(shell.vesselCount, kMaxVessels);
+  ASSERT_EQ(session.vesselCount, kMaxVessels);
   int64_t drawn = 0;
   for (int32_t frame = 0; frame < 40; ++frame) {
-    SimulateFrame(&shell, &input);
+    SimulateFrame(&session, &input);
     const int64_t before = AllocationCount();
-    DrawFrame(&shell, &strip);
+    DrawFrame(&session, &strip);
     drawn += AllocationCount() - before;
   }
   EXPECT_EQ(drawn, 0);

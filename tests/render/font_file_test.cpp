@@ -15,7 +15,7 @@
 
 #include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 #include "tests/render/gfx_fixture.h"
 
 namespace tolv {

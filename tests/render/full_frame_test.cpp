@@ -21,10 +21,10 @@ class FullRow : public GfxFixture {
     GfxFixture::SetUp();
     SetDebugSink(DiscardDebugText, nullptr);
     ConstructVesselSlots();
-    StartShell(&shell_, &input_, VesselSlots(), 4321);
+    StartSession(&session_, &input_, VesselSlots(), 4321);
     StartHistory(&strip_);
-    for (int frame = 0; frame < 600 && shell_.vesselCount < kMaxVessels; ++frame) {
-      if (shell_.transitionStep == 0) ClickLastPanel();
+    for (int frame = 0; frame < 600 && session_.vesselCount < kMaxVessels; ++frame) {
+      if (session_.transitionStep == 0) ClickLastPanel();
       Frame();
     }
     for (int frame = 0; frame < 120; ++frame) Frame();
@@ -35,16 +35,16 @@ class FullRow : public GfxFixture {
     GfxFixture::TearDown();
   }
   void ClickLastPanel() {
-    const int32_t last = shell_.vesselCount - 1;
+    const int32_t last = session_.vesselCount - 1;
     input_.clickButtons = kButtonLeft;
-    input_.clickX = static_cast<int32_t>(shell_.panelX[last] + shell_.panelWidth / 2);
+    input_.clickX = static_cast<int32_t>(session_.panelX[last] + session_.panelWidth / 2);
     input_.clickY = 384;
   }
   void Frame() {
-    SimulateFrame(&shell_, &input_);
-    DrawFrame(&shell_, &strip_);
+    SimulateFrame(&session_, &input_);
+    DrawFrame(&session_, &strip_);
   }
-  ShellState shell_;
+  SessionState session_;
   InputState input_;
   HistoryStrip strip_;
 };
@@ -54,10 +54,10 @@ bool Yellowish(uint32_t p) {
 }
 
 TEST_F(FullRow, SixteenVesselFrameTakesFewDrawCalls) {
-  ASSERT_EQ(shell_.vesselCount, kMaxVessels);
-  ASSERT_EQ(shell_.transitionStep, 0);
+  ASSERT_EQ(session_.vesselCount, kMaxVessels);
+  ASSERT_EQ(session_.transitionStep, 0);
   for (bool paused : {false, true}) {
-    shell_.paused = paused;
+    session_.paused = paused;
     uint64_t before = GfxDrawCallCount();
     Frame();
     uint64_t calls = GfxDrawCallCount() - before;
@@ -70,12 +70,12 @@ TEST_F(FullRow, SixteenVesselFrameTakesFewDrawCalls) {
 
 TEST_F(FullRow, EveryPanelShowsItsPiece) {
   std::vector<uint32_t> screen = Read(BackBufferSurface, 0, 0, 1024, 768);
-  const int32_t top = static_cast<int32_t>(384 - shell_.panelWidth / 2);
-  for (int32_t i = 0; i < shell_.vesselCount; ++i) {
-    const int32_t left = static_cast<int32_t>(shell_.panelX[i]);
+  const int32_t top = static_cast<int32_t>(384 - session_.panelWidth / 2);
+  for (int32_t i = 0; i < session_.vesselCount; ++i) {
+    const int32_t left = static_cast<int32_t>(session_.panelX[i]);
     int yellow = 0;
-    for (int32_t y = top; y < top + static_cast<int32_t>(shell_.panelWidth); ++y)
-      for (int32_t x = left; x < left + static_cast<int32_t>(shell_.panelWidth); ++x)
+    for (int32_t y = top; y < top + static_cast<int32_t>(session_.panelWidth); ++y)
+      for (int32_t x = left; x < left + static_cast<int32_t>(session_.panelWidth); ++x)
         yellow += Yellowish(screen[y * 1024 + x]);
     EXPECT_GT(yellow, 0) << "panel " << i;
   }
@@ -87,9 +87,9 @@ TEST_F(FullRow, FrameTime) {
   Clock::duration simulation{}, drawing{};
   for (int i = 0; i < frames; ++i) {
     auto start = Clock::now();
-    SimulateFrame(&shell_, &input_);
+    SimulateFrame(&session_, &input_);
     auto simulated = Clock::now();
-    DrawFrame(&shell_, &strip_);
+    DrawFrame(&session_, &strip_);
     Read(BackBufferSurface, 0, 0, 1, 1);  // wait until the frame is drawn
     simulation += simulated - start;
     drawing += Clock::now() - simulated;
@@ -100,7 +100,7 @@ TEST_F(FullRow, FrameTime) {
   std::printf("16-vessel frame: simulation %.2f ms, drawing and presenting %.2f ms\n",
               perFrame(simulation), perFrame(drawing));
   RecordProperty("drawMicroseconds", static_cast<int>(perFrame(drawing) * 1000));
-  EXPECT_EQ(shell_.vesselCount, kMaxVessels);
+  EXPECT_EQ(session_.vesselCount, kMaxVessels);
 }
 
 }  // namespace

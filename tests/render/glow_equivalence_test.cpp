@@ -53,7 +53,7 @@ class GlowLikeLines : public GfxFixture {
     drawingBefore_ = CurrentGlowDrawing();
     SetDebugSink(DiscardDebugText, nullptr);
     ConstructVesselSlots();
-    StartShell(&shell_, &input_, VesselSlots(), seed_);
+    StartSession(&session_, &input_, VesselSlots(), seed_);
   }
 
   void TearDown() override {
@@ -66,13 +66,13 @@ class GlowLikeLines : public GfxFixture {
   // The frame's screen drawn both ways from the same history strip, then shown.
   ::testing::AssertionResult SameScreen(const char* when) {
     GfxBeginFrame();
-    if (!shell_.paused) UpdateHistory(&shell_, &strip_);
+    if (!session_.paused) UpdateHistory(&session_, &strip_);
     SetGlowDrawing(GlowDrawing::LineByLine);
-    ComposeScreen(&shell_, &strip_);
+    ComposeScreen(&session_, &strip_);
     const std::vector<uint32_t> lines = Read(BackBufferSurface, 0, 0, 1024, 768);
     GfxBeginFrame();
     SetGlowDrawing(GlowDrawing::FromCentreLines);
-    ComposeScreen(&shell_, &strip_);
+    ComposeScreen(&session_, &strip_);
     const std::vector<uint32_t> glow = Read(BackBufferSurface, 0, 0, 1024, 768);
     GfxEndFrame();
     if (lines == glow) return ::testing::AssertionSuccess();
@@ -83,20 +83,20 @@ class GlowLikeLines : public GfxFixture {
   // cover, counted line by line in the canvas's alpha.
   std::vector<bool> Crossings() {
     std::vector<bool> near(kPixels, false);
-    const int32_t size = static_cast<int32_t>(shell_.panelWidth);
-    const int32_t top = static_cast<int32_t>(384.0f - shell_.panelWidth / 2);
+    const int32_t size = static_cast<int32_t>(session_.panelWidth);
+    const int32_t top = static_cast<int32_t>(384.0f - session_.panelWidth / 2);
     const int32_t side = size + 2 * kReach;
-    for (int32_t i = 0; i < shell_.vesselCount; ++i) {
+    for (int32_t i = 0; i < session_.vesselCount; ++i) {
       GfxSetRenderTarget(VesselCanvasSurface);
       GfxClear(0x00000000);
       GfxSetBlend(GfxBlend::One, GfxBlend::One);
-      ForEachOutlineSegment(&shell_.vessels[i], size, [](const OutlineSegment& s) {
+      ForEachOutlineSegment(&session_.vessels[i], size, [](const OutlineSegment& s) {
         const float r = kReach;
         GfxDrawLine(s.a.x + r, s.a.y + r, s.b.x + r, s.b.y + r, 0x01000000);
       });
       GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
       const std::vector<uint32_t> count = Read(VesselCanvasSurface, 0, 0, side, side);
-      const int32_t left = static_cast<int32_t>(shell_.panelX[i]);
+      const int32_t left = static_cast<int32_t>(session_.panelX[i]);
       for (int32_t y = 0; y < side; ++y) {
         for (int32_t x = 0; x < side; ++x) {
           if (Channel(count[y * side + x], 24) < 2) continue;
@@ -142,7 +142,7 @@ class GlowLikeLines : public GfxFixture {
              ", from centre lines " + Hex(glow[p]);
     };
     auto failure = ::testing::AssertionFailure();
-    failure << when << ", " << shell_.vesselCount << " vessels: " << differing
+    failure << when << ", " << session_.vesselCount << " vessels: " << differing
             << " pixels differ (at most " << kMostDiffering << "), the worst by " << worst
             << " levels (at most " << kMostLevels << ") at " << at(worstAt);
     if (apart > 0)
@@ -157,9 +157,9 @@ class GlowLikeLines : public GfxFixture {
     input_.clickY = 384;
   }
 
-  static bool AnyFading(const ShellState& shell) {
-    for (int32_t i = 0; i < shell.vesselCount; ++i) {
-      for (const Rock& rock : shell.vessels[i].rock) {
+  static bool AnyFading(const SessionState& session) {
+    for (int32_t i = 0; i < session.vesselCount; ++i) {
+      for (const Rock& rock : session.vessels[i].rock) {
         if (rock.state != kStateFree && rock.fade > 0.0f) return true;
       }
     }
@@ -169,7 +169,7 @@ class GlowLikeLines : public GfxFixture {
   GlowDrawing drawingBefore_ = GlowDrawing::LineByLine;
   int32_t seed_ = 2468;
   HistoryStrip strip_{};
-  ShellState shell_{};
+  SessionState session_{};
   InputState input_{};
 };
 
@@ -184,20 +184,20 @@ TEST_F(GlowLikeLines, GamesSplitUpToAFullRow) {
   int32_t aloneFrames = 0;
   bool removed = false;
   for (int32_t frame = 0; frame < 1000 && fullRowFrames < 200; ++frame) {
-    if (shell_.transitionStep == 0) {
-      if (!removed && shell_.vesselCount == 2) {
-        Click(kButtonRight, static_cast<int32_t>(shell_.panelX[1] + 8));
+    if (session_.transitionStep == 0) {
+      if (!removed && session_.vesselCount == 2) {
+        Click(kButtonRight, static_cast<int32_t>(session_.panelX[1] + 8));
         removed = true;
-      } else if (removed && shell_.vesselCount == 1 && aloneFrames < 60) {
+      } else if (removed && session_.vesselCount == 1 && aloneFrames < 60) {
         ++aloneFrames;
-      } else if (shell_.vesselCount < kMaxVessels) {
-        Click(kButtonLeft, static_cast<int32_t>(shell_.panelX[shell_.vesselCount - 1] + 8));
+      } else if (session_.vesselCount < kMaxVessels) {
+        Click(kButtonLeft, static_cast<int32_t>(session_.panelX[session_.vesselCount - 1] + 8));
       }
     }
-    SimulateFrame(&shell_, &input_);
-    if (shell_.vessels[0].frame >= 0) seen[shell_.vesselCount] = true;
-    fadingFrames += AnyFading(shell_);
-    fullRowFrames += shell_.vesselCount == kMaxVessels;
+    SimulateFrame(&session_, &input_);
+    if (session_.vessels[0].frame >= 0) seen[session_.vesselCount] = true;
+    fadingFrames += AnyFading(session_);
+    fullRowFrames += session_.vesselCount == kMaxVessels;
     const std::string when = "frame " + std::to_string(frame);
     ASSERT_TRUE(SameScreen(when.c_str()));
   }
@@ -210,21 +210,21 @@ TEST_F(GlowLikeLines, GamesSplitUpToAFullRow) {
 // row is paused, its banner over it.
 TEST_F(GlowLikeLines, AGameOverAndThePauseBanner) {
   seed_ = 42;
-  StartShell(&shell_, &input_, VesselSlots(), seed_);
+  StartSession(&session_, &input_, VesselSlots(), seed_);
   int32_t overFrames = 0;
   int32_t pausedFrames = 0;
   for (int32_t frame = 0; frame < 6000 && pausedFrames < 20; ++frame) {
-    if (shell_.transitionStep == 0 && shell_.vesselCount < 8 && overFrames == 0)
-      Click(kButtonLeft, static_cast<int32_t>(shell_.panelX[shell_.vesselCount - 1] + 8));
+    if (session_.transitionStep == 0 && session_.vesselCount < 8 && overFrames == 0)
+      Click(kButtonLeft, static_cast<int32_t>(session_.panelX[session_.vesselCount - 1] + 8));
     if (overFrames == 30) InputKeyDown(&input_, kKeySpace);
-    SimulateFrame(&shell_, &input_);
-    overFrames += shell_.gameOverLatch;
-    pausedFrames += shell_.paused;
+    SimulateFrame(&session_, &input_);
+    overFrames += session_.gameOverLatch;
+    pausedFrames += session_.paused;
     if (frame % 8 != 0 && overFrames == 0) continue;  // the long game before is much alike
     const std::string when = "frame " + std::to_string(frame);
     ASSERT_TRUE(SameScreen(when.c_str()));
   }
-  EXPECT_EQ(shell_.vesselCount, 8);
+  EXPECT_EQ(session_.vesselCount, 8);
   EXPECT_GT(overFrames, 30);
   EXPECT_EQ(pausedFrames, 20);
 }

@@ -23,26 +23,26 @@ constexpr int32_t kBandHeight = 768;
 class ScriptedRow {
  public:
   explicit ScriptedRow(GameVessel* vessels) {
-    std::memset(&shell_, 0, sizeof shell_);
-    shell_.vessels = vessels;
+    std::memset(&session_, 0, sizeof session_);
+    session_.vessels = vessels;
   }
 
-  // The shell of frame k; the same k gives the same shell on every run.
-  const ShellState& At(int32_t k) {
+  // The session of frame k; the same k gives the same session on every run.
+  const SessionState& At(int32_t k) {
     if (k == 0) seed_ = 12345u;
     // Paused for the first frames, while the strip is still black, and for runs later on.
-    shell_.paused = k < 3 || (k / 60) % 6 == 4;
-    if (k % 40 == 0) shell_.vesselCount = 1 + static_cast<int32_t>(Next() % kMaxVessels);
-    const int32_t count = shell_.vesselCount;
+    session_.paused = k < 3 || (k / 60) % 6 == 4;
+    if (k % 40 == 0) session_.vesselCount = 1 + static_cast<int32_t>(Next() % kMaxVessels);
+    const int32_t count = session_.vesselCount;
     const float width = count == 1 ? 512.0f : (1024.0f - 4.0f * (count + 1)) / count;
     // Gliding panels stand anywhere, a little off their places and narrower or wider.
-    shell_.panelWidth = width * (0.9f + Fraction() * 0.2f);
+    session_.panelWidth = width * (0.9f + Fraction() * 0.2f);
     for (int32_t i = 0; i < count; ++i) {
-      shell_.panelX[i] = i * width + 4.0f * (i + 1) + (Fraction() - 0.5f) * 20.0f;
-      shell_.panelFade[i] = 5 + static_cast<int32_t>(Next() % 12);
-      shell_.vessels[i].gameOver = Next() % 5 == 0;
+      session_.panelX[i] = i * width + 4.0f * (i + 1) + (Fraction() - 0.5f) * 20.0f;
+      session_.panelFade[i] = 5 + static_cast<int32_t>(Next() % 12);
+      session_.vessels[i].gameOver = Next() % 5 == 0;
     }
-    return shell_;
+    return session_;
   }
 
  private:
@@ -52,7 +52,7 @@ class ScriptedRow {
   }
   float Fraction() { return static_cast<float>(Next() % 65536) / 65536.0f; }
 
-  ShellState shell_;
+  SessionState session_;
   uint32_t seed_ = 0;
 };
 
@@ -76,10 +76,10 @@ class HistoryKeepingTest : public GfxFixture {
     StartHistory(&strip, keeping);
     std::vector<uint64_t> bands;
     for (int32_t k = 0; k < frames; ++k) {
-      const ShellState& shell = row.At(k);
+      const SessionState& session = row.At(k);
       GfxSetRenderTarget(BackBufferSurface);
       GfxBeginFrame();
-      if (!shell.paused) UpdateHistory(&shell, &strip);
+      if (!session.paused) UpdateHistory(&session, &strip);
       GfxSetRenderTarget(BackBufferSurface);
       DrawHistoryStrip(&strip);
       last_ = Read(BackBufferSurface, kBandLeft, 0, kBandWidth, kBandHeight);

@@ -24,16 +24,16 @@ class Screen : public GfxFixture {
     PlatformUseFontTexturePath("/nonexistent/font.tga");
     GfxFixture::SetUp();
     for (int i = 0; i < kMaxVessels; ++i) ClearTestVessel(&vessels_[i], 0, 0, 0);
-    std::memset(&shell_, 0, sizeof shell_);
-    shell_.vessels = vessels_.get();
-    shell_.vesselCount = 1;
-    shell_.panelWidth = shell_.prevPanelWidth = 512;
-    shell_.panelX[0] = shell_.prevPanelX[0] = 256;
-    shell_.panelFade[0] = 16;
+    std::memset(&session_, 0, sizeof session_);
+    session_.vessels = vessels_.get();
+    session_.vesselCount = 1;
+    session_.panelWidth = session_.prevPanelWidth = 512;
+    session_.panelX[0] = session_.prevPanelX[0] = 256;
+    session_.panelFade[0] = 16;
     StartHistory(&strip_);
   }
   // One frame's drawing as the frame loop does it.
-  void DrawFrame() { tolv::DrawFrame(&shell_, &strip_); }
+  void DrawFrame() { tolv::DrawFrame(&session_, &strip_); }
   // The ring row that holds strip row k: ring row s is row s % 512 of the left column of
   // history texture 0 for s below 512, of its right column above.
   int RingRow(int k) const { return (strip_.newest + k) % 1024; }
@@ -54,7 +54,7 @@ class Screen : public GfxFixture {
     const float y = static_cast<float>(RingRow(k) % 512);
     GfxDrawQuad(x, y, x + 256, y + 1, colour, nullptr, 1, 1);
   }
-  ShellState shell_;
+  SessionState session_;
   HistoryStrip strip_;
   std::unique_ptr<GameVessel[]> vessels_ = std::make_unique<GameVessel[]>(kMaxVessels);
 };
@@ -68,15 +68,15 @@ struct Mark {
 TEST_F(Screen, HistoryMovesDownOneRowPerFrameAndKeepsItsMarks) {
   // Each frame the single panel stands somewhere else, so every row tells its frame.
   const int frames = 600;  // past the end of the left column
-  shell_.panelWidth = 64;
+  session_.panelWidth = 64;
   std::vector<Mark> marks;
   for (int k = 0; k < frames; ++k) {
-    shell_.panelX[0] = static_cast<float>(8 * (k % 100));
+    session_.panelX[0] = static_cast<float>(8 * (k % 100));
     // a = (16 + 8k') / 8 + 64 and b = (48 + 8k') / 8 + 64; the end pixel is left out
     marks.push_back(Mark{66 + k % 100, 69 + k % 100});
     GfxSetRenderTarget(BackBufferSurface);
     GfxBeginFrame();
-    UpdateHistory(&shell_, &strip_);
+    UpdateHistory(&session_, &strip_);
   }
   std::vector<uint32_t> strip = Strip();
   for (int row = 0; row < frames; ++row) {
@@ -90,17 +90,17 @@ TEST_F(Screen, HistoryMovesDownOneRowPerFrameAndKeepsItsMarks) {
 }
 
 TEST_F(Screen, MarksFadeInAndGameOverShowsDarkRed) {
-  shell_.vesselCount = 2;
-  shell_.panelWidth = 200;
-  shell_.panelX[0] = 100;
-  shell_.panelX[1] = 150;  // overlapping while gliding
-  shell_.panelFade[0] = 16;
-  shell_.panelFade[1] = 5;
+  session_.vesselCount = 2;
+  session_.panelWidth = 200;
+  session_.panelX[0] = 100;
+  session_.panelX[1] = 150;  // overlapping while gliding
+  session_.panelFade[0] = 16;
+  session_.panelFade[1] = 5;
   vessels_[1].gameOver = 1;
-  UpdateHistory(&shell_, &strip_);
+  UpdateHistory(&session_, &strip_);
   // The fades are the session's: the drawing only reads them.
-  EXPECT_EQ(shell_.panelFade[0], 16);
-  EXPECT_EQ(shell_.panelFade[1], 5);
+  EXPECT_EQ(session_.panelFade[0], 16);
+  EXPECT_EQ(session_.panelFade[1], 5);
   std::vector<uint32_t> row = Strip();
   // Panel 0 marks strip x 82.75 to 95.25; panel 1 starts where that ends, not at 89.
   EXPECT_EQ(row[90], 0xFF202020u);
@@ -113,22 +113,22 @@ TEST_F(Screen, PausedFramesLeaveTheStripStanding) {
   DrawFrame();
   std::vector<uint32_t> before = Strip();
   int32_t index = strip_.newest;
-  shell_.paused = true;
+  session_.paused = true;
   for (int i = 0; i < 3; ++i) DrawFrame();
   EXPECT_EQ(strip_.newest, index);
   EXPECT_EQ(Strip(), before);
 }
 
 TEST_F(Screen, DrawingLeavesTheSessionAsItWas) {
-  shell_.vesselCount = 2;
-  shell_.panelFade[1] = 5;
-  shell_.transitionStep = 3;
+  session_.vesselCount = 2;
+  session_.panelFade[1] = 5;
+  session_.transitionStep = 3;
   for (bool paused : {false, true}) {
-    shell_.paused = paused;
-    ShellState before;
-    std::memcpy(&before, &shell_, sizeof before);
+    session_.paused = paused;
+    SessionState before;
+    std::memcpy(&before, &session_, sizeof before);
     DrawFrame();
-    EXPECT_EQ(std::memcmp(&before, &shell_, sizeof before), 0) << (paused ? "paused" : "playing");
+    EXPECT_EQ(std::memcmp(&before, &session_, sizeof before), 0) << (paused ? "paused" : "playing");
   }
 }
 
@@ -158,9 +158,9 @@ TEST_F(Screen, StripIsShownInTheMiddleBandNewestAtTheTop) {
                              {511, 0xFFFFFF00}, {635, 0xFF00FFFF}, {636, 0xFFFF00FF},
                              {700, 0xFF808080}, {767, 0xFFFFFFFF}, {768, 0xFF804000}};
   for (const Painted& p : painted) PaintStripRow(p.row, p.colour);
-  shell_.vesselCount = 0;
+  session_.vesselCount = 0;
   GfxSetRenderTarget(BackBufferSurface);
-  ComposeScreen(&shell_, &strip_);
+  ComposeScreen(&session_, &strip_);
   for (const Painted& p : painted) {
     if (p.row >= 768) continue;  // the oldest rows are kept but not shown
     EXPECT_EQ(Pixel(BackBufferSurface, 384, p.row), p.colour) << "row " << p.row;
@@ -198,8 +198,8 @@ class ScoreLine : public Screen, public ::testing::WithParamInterface<ScoreLineC
 
 TEST_P(ScoreLine, SummedScoreInThreeCellsRedAfterAGameOver) {
   const ScoreLineCase& c = GetParam();
-  shell_.scoreSum = c.scoreSum;
-  shell_.gameOverLatch = c.gameOver;
+  session_.scoreSum = c.scoreSum;
+  session_.gameOverLatch = c.gameOver;
   DrawFrame();
   for (int32_t cell = 0; cell < 9; ++cell) {
     bool lit = cell < 5 || cell >= c.firstDigitCell;
@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Sums, ScoreLine,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Screen, OverlappingPanelsDoNotDoubleTheirBackground) {
-  shell_.vesselCount = 2;
-  shell_.panelWidth = 300;
-  shell_.panelX[0] = 100;
-  shell_.panelX[1] = 300;
+  session_.vesselCount = 2;
+  session_.panelWidth = 300;
+  session_.panelX[0] = 100;
+  session_.panelX[1] = 300;
   DrawFrame();
   const uint32_t once = BlendOver(kBlack, 0x2F00FF00) | kBlack;  // alpha: the canvas added
   EXPECT_TRUE(ColourNear(Pixel(BackBufferSurface, 150, 300), once));
@@ -237,7 +237,7 @@ TEST_F(Screen, PauseBannerOnlyWhilePaused) {
   };
   DrawFrame();
   EXPECT_EQ(litBeyondTheStrip(), 0);
-  shell_.paused = true;
+  session_.paused = true;
   DrawFrame();
   EXPECT_GT(litBeyondTheStrip(), 1000);
 }

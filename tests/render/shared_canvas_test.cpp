@@ -137,13 +137,13 @@ class SameScreen : public GfxFixture {
 
   // Draws the frame's screen one vessel at a time and then sharing the canvas, and counts
   // the pixels that differ; shows the frame as the loop does.
-  int32_t DifferingPixels(ShellState* shell) {
+  int32_t DifferingPixels(SessionState* session) {
     GfxBeginFrame();
-    if (!shell->paused) UpdateHistory(shell, &strip_);
-    ComposeScreen(shell, &strip_, CanvasSharing::OneVesselAtATime);
+    if (!session->paused) UpdateHistory(session, &strip_);
+    ComposeScreen(session, &strip_, CanvasSharing::OneVesselAtATime);
     std::vector<uint32_t> alone = Read(BackBufferSurface, 0, 0, 1024, 768);
     GfxBeginFrame();
-    ComposeScreen(shell, &strip_, CanvasSharing::Shared);
+    ComposeScreen(session, &strip_, CanvasSharing::Shared);
     std::vector<uint32_t> shared = Read(BackBufferSurface, 0, 0, 1024, 768);
     GfxEndFrame();
     int32_t differing = 0;
@@ -152,12 +152,12 @@ class SameScreen : public GfxFixture {
   }
 
   // How many of the live vessels the frame draws in shared regions, and in how many passes.
-  RegionPlan Plan(const ShellState& shell) {
-    const int32_t size = static_cast<int32_t>(shell.panelWidth);
+  RegionPlan Plan(const SessionState& session) {
+    const int32_t size = static_cast<int32_t>(session.panelWidth);
     OutlineExtent extents[kMaxVessels];
-    for (int32_t i = 0; i < shell.vesselCount; ++i)
-      extents[i] = MeasureVesselOutlines(&shell.vessels[i], size);
-    return PlanVesselRegions(extents, shell.vesselCount, size);
+    for (int32_t i = 0; i < session.vesselCount; ++i)
+      extents[i] = MeasureVesselOutlines(&session.vessels[i], size);
+    return PlanVesselRegions(extents, session.vesselCount, size);
   }
   static int32_t Shared(const RegionPlan& plan, int32_t count) {
     int32_t shared = 0;
@@ -174,25 +174,25 @@ class SameScreen : public GfxFixture {
 TEST_F(SameScreen, GamesSplitUpToAFullRowLookTheSameEveryFrame) {
   SetDebugSink(DiscardDebugText, nullptr);
   ConstructVesselSlots();
-  ShellState shell;
+  SessionState session;
   InputState input;
-  StartShell(&shell, &input, VesselSlots(), 2468);
+  StartSession(&session, &input, VesselSlots(), 2468);
   int32_t sharedFrames = 0;
   int32_t twoPassFrames = 0;
   int32_t fullRowFrames = 0;
   for (int32_t frame = 0; frame < 900 && fullRowFrames < 240; ++frame) {
-    if (shell.transitionStep == 0 && shell.vesselCount < kMaxVessels) {
+    if (session.transitionStep == 0 && session.vesselCount < kMaxVessels) {
       input.clickButtons = kButtonLeft;
-      input.clickX = static_cast<int32_t>(shell.panelX[shell.vesselCount - 1] + 8);
+      input.clickX = static_cast<int32_t>(session.panelX[session.vesselCount - 1] + 8);
       input.clickY = 384;
     }
-    SimulateFrame(&shell, &input);
-    const RegionPlan plan = Plan(shell);
-    sharedFrames += Shared(plan, shell.vesselCount) > 1;
+    SimulateFrame(&session, &input);
+    const RegionPlan plan = Plan(session);
+    sharedFrames += Shared(plan, session.vesselCount) > 1;
     twoPassFrames += plan.passes >= 2;
-    fullRowFrames += shell.vesselCount == kMaxVessels && shell.transitionStep == 0;
-    ASSERT_EQ(DifferingPixels(&shell), 0) << "frame " << frame << ", " << shell.vesselCount
-                                          << " vessels, glide step " << shell.transitionStep;
+    fullRowFrames += session.vesselCount == kMaxVessels && session.transitionStep == 0;
+    ASSERT_EQ(DifferingPixels(&session), 0) << "frame " << frame << ", " << session.vesselCount
+                                          << " vessels, glide step " << session.transitionStep;
   }
   EXPECT_EQ(fullRowFrames, 240);
   EXPECT_GT(sharedFrames, 240);
@@ -208,13 +208,13 @@ class HandMadeRow : public SameScreen {
  protected:
   void SetUp() override {
     SameScreen::SetUp();
-    std::memset(&shell_, 0, sizeof shell_);
-    shell_.vessels = vessels_.get();
-    shell_.vesselCount = kMaxVessels;
-    shell_.panelWidth = shell_.prevPanelWidth = (1024.0f - 4.0f * 17) / 16;
+    std::memset(&session_, 0, sizeof session_);
+    session_.vessels = vessels_.get();
+    session_.vesselCount = kMaxVessels;
+    session_.panelWidth = session_.prevPanelWidth = (1024.0f - 4.0f * 17) / 16;
     for (int32_t i = 0; i < kMaxVessels; ++i) {
-      shell_.panelX[i] = shell_.prevPanelX[i] = i * shell_.panelWidth + 4.0f * (i + 1);
-      shell_.panelFade[i] = 16;
+      session_.panelX[i] = session_.prevPanelX[i] = i * session_.panelWidth + 4.0f * (i + 1);
+      session_.panelFade[i] = 16;
       GameVessel* v = &vessels_[i];
       ClearTestVessel(v, i == 3 ? -1 : 0, 1000 * i + 7, i % 5 == 0);
       const float o = static_cast<float>(i);
@@ -225,30 +225,30 @@ class HandMadeRow : public SameScreen {
       v->rock[3].fadeLength = 20.0f;
     }
   }
-  ShellState shell_;
+  SessionState session_;
   std::unique_ptr<GameVessel[]> vessels_ = std::make_unique<GameVessel[]>(kMaxVessels);
 };
 
 TEST_F(HandMadeRow, EdgeCrossingOutlinesLookTheSame) {
-  ASSERT_EQ(Shared(Plan(shell_), kMaxVessels), kMaxVessels);
-  EXPECT_EQ(DifferingPixels(&shell_), 0);
+  ASSERT_EQ(Shared(Plan(session_), kMaxVessels), kMaxVessels);
+  EXPECT_EQ(DifferingPixels(&session_), 0);
 }
 
 TEST_F(HandMadeRow, AVesselDrawnOnItsOwnAmongSharedOnesLooksTheSame) {
   PlaceTestRock(&vessels_[6], 9, 0, {{{100, 100}, {100, 560}, {120, 560}}});
-  const RegionPlan plan = Plan(shell_);
+  const RegionPlan plan = Plan(session_);
   ASSERT_EQ(plan.region[6].pass, kOwnPass);
   ASSERT_EQ(Shared(plan, kMaxVessels), kMaxVessels - 1);
-  EXPECT_EQ(DifferingPixels(&shell_), 0);
+  EXPECT_EQ(DifferingPixels(&session_), 0);
 }
 
 TEST_F(HandMadeRow, OverlappingPanelsOfAGlideLookTheSame) {
-  shell_.vesselCount = 15;
-  shell_.transitionStep = 7;
-  shell_.panelWidth = 62.0f;
-  for (int32_t i = 0; i < 15; ++i) shell_.panelX[i] = i * 55.5f + 20.0f;  // overlapping
-  ASSERT_GT(Shared(Plan(shell_), 15), 1);
-  EXPECT_EQ(DifferingPixels(&shell_), 0);
+  session_.vesselCount = 15;
+  session_.transitionStep = 7;
+  session_.panelWidth = 62.0f;
+  for (int32_t i = 0; i < 15; ++i) session_.panelX[i] = i * 55.5f + 20.0f;  // overlapping
+  ASSERT_GT(Shared(Plan(session_), 15), 1);
+  EXPECT_EQ(DifferingPixels(&session_), 0);
 }
 
 }  // namespace

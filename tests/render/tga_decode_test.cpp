@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 
 namespace tolv {
 

@@ -29,11 +29,11 @@ struct Click {
 
 TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
   ConstructVesselSlots();
-  ShellState shell;
+  SessionState session;
   InputState input;
   long gameInits = 0;
   SetDebugSink(CountGameInits, &gameInits);
-  StartShell(&shell, &input, VesselSlots(), 77);
+  StartSession(&session, &input, VesselSlots(), 77);
 
   // Splits up to a full row, removals on both ends and the middle, a pause and a resume.
   const Click clicks[] = {{0, true, 0},    {20, true, 1},  {40, true, 0},   {60, true, 2},
@@ -45,7 +45,7 @@ TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
   for (int frame = 0; frame < 400; ++frame) {
     if (next < std::size(clicks) && clicks[next].frame == frame) {
       const Click& c = clicks[next++];
-      const int32_t x = static_cast<int32_t>(shell.panelX[c.panel] + shell.panelWidth / 2.0f);
+      const int32_t x = static_cast<int32_t>(session.panelX[c.panel] + session.panelWidth / 2.0f);
       if (c.left) {
         InputLeftButtonDown(&input, kButtonLeft, x, 384);
       } else {
@@ -53,7 +53,7 @@ TEST(FrameAllocation, OnlyEachVesselSetUpAllocates) {
       }
     }
     if (frame == 250 || frame == 270) InputKeyDown(&input, kKeySpace);
-    SimulateFrame(&shell, &input);
+    SimulateFrame(&session, &input);
   }
   const int64_t allocated = AllocationCount() - before;
   const long inits = gameInits - initsBefore;

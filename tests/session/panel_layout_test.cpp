@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell_fixture.h"
+#include "session_fixture.h"
 
 namespace tolv {
 
@@ -20,24 +20,24 @@ TEST(TargetPanelWidth, LeavesFourPixelGapsBetweenAndAtBothEnds) {
   }
 }
 
-using PanelLayout = ShellTest;
+using PanelLayout = SessionTest;
 
 TEST_F(PanelLayout, OneVesselFillsTheMiddleSquare) {
-  EXPECT_EQ(shell.panelWidth, 512.0f);
-  EXPECT_EQ(shell.panelX[0], 256.0f);
-  EXPECT_EQ(PanelTop(&shell), 128);
-  EXPECT_EQ(PanelBottom(&shell), 640);
+  EXPECT_EQ(session.panelWidth, 512.0f);
+  EXPECT_EQ(session.panelX[0], 256.0f);
+  EXPECT_EQ(PanelTop(&session), 128);
+  EXPECT_EQ(PanelBottom(&session), 640);
 }
 
 TEST_F(PanelLayout, SixteenPanelsEndFourPixelsFromTheRightEdge) {
   GrowRowTo(16);
-  EXPECT_EQ(shell.panelWidth, 59.75f);
-  EXPECT_EQ(shell.panelX[0], 4.0f);
-  EXPECT_EQ(shell.panelX[1], 67.75f);
-  EXPECT_EQ(shell.panelX[15] + shell.panelWidth, 1020.0f);
+  EXPECT_EQ(session.panelWidth, 59.75f);
+  EXPECT_EQ(session.panelX[0], 4.0f);
+  EXPECT_EQ(session.panelX[1], 67.75f);
+  EXPECT_EQ(session.panelX[15] + session.panelWidth, 1020.0f);
   // The panels' rows are cut toward zero: 384 -/+ 29.875.
-  EXPECT_EQ(PanelTop(&shell), 354);
-  EXPECT_EQ(PanelBottom(&shell), 413);
+  EXPECT_EQ(PanelTop(&session), 354);
+  EXPECT_EQ(PanelBottom(&session), 413);
 }
 
 // Going from two panels to one, the survivor glides from its place to the centre while
@@ -48,35 +48,35 @@ struct GlideCase {
   float startX;
 };
 
-class TwoToOneGlide : public ShellTest, public ::testing::WithParamInterface<GlideCase> {};
+class TwoToOneGlide : public SessionTest, public ::testing::WithParamInterface<GlideCase> {};
 
 TEST_P(TwoToOneGlide, LandsCentredAfterFifteenFrames) {
   GrowRowTo(2);
-  ASSERT_EQ(shell.panelX[0], 4.0f);
-  ASSERT_EQ(shell.panelX[1], 514.0f);
+  ASSERT_EQ(session.panelX[0], 4.0f);
+  ASSERT_EQ(session.panelX[1], 514.0f);
   // The removal comes in the first frame the split's glide allows, before any idle layout.
   ClickRight(MiddleX(GetParam().removed), kMiddleY);
-  ASSERT_EQ(shell.vesselCount, 1);
-  ASSERT_EQ(shell.transitionStep, 1);
+  ASSERT_EQ(session.vesselCount, 1);
+  ASSERT_EQ(session.transitionStep, 1);
 
   float previousWidth = 506.0f;
   for (int frame = 1; frame <= kTransitionFrames; ++frame) {
-    LayoutPanels(&shell);
-    EXPECT_GT(shell.panelWidth, previousWidth) << "frame " << frame;
+    LayoutPanels(&session);
+    EXPECT_GT(session.panelWidth, previousWidth) << "frame " << frame;
     // Centred on the screen's middle while growing, after starting from its old place.
-    const float centred = (1024.0f - shell.panelWidth) / 2.0f;
+    const float centred = (1024.0f - session.panelWidth) / 2.0f;
     const float expectedX = (frame * centred + (15 - frame) * GetParam().startX) / 15.0f;
-    EXPECT_FLOAT_EQ(shell.panelX[0], expectedX) << "frame " << frame;
-    EXPECT_EQ(shell.transitionStep, frame < kTransitionFrames ? frame + 1 : 0);
-    previousWidth = shell.panelWidth;
+    EXPECT_FLOAT_EQ(session.panelX[0], expectedX) << "frame " << frame;
+    EXPECT_EQ(session.transitionStep, frame < kTransitionFrames ? frame + 1 : 0);
+    previousWidth = session.panelWidth;
   }
-  EXPECT_EQ(shell.panelWidth, 512.0f);
-  EXPECT_EQ(shell.panelX[0], 256.0f);
+  EXPECT_EQ(session.panelWidth, 512.0f);
+  EXPECT_EQ(session.panelX[0], 256.0f);
 
-  LayoutPanels(&shell);  // idle again: the layout stays put
-  EXPECT_EQ(shell.panelWidth, 512.0f);
-  EXPECT_EQ(shell.panelX[0], 256.0f);
-  EXPECT_EQ(shell.prevPanelX[0], 256.0f);
+  LayoutPanels(&session);  // idle again: the layout stays put
+  EXPECT_EQ(session.panelWidth, 512.0f);
+  EXPECT_EQ(session.panelX[0], 256.0f);
+  EXPECT_EQ(session.prevPanelX[0], 256.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Removal, TwoToOneGlide,
@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Removal, TwoToOneGlide,
 
 TEST_F(PanelLayout, FirstGlideFrameMovesAFifteenthOfTheWay) {
   ClickLeft(MiddleX(0), kMiddleY);
-  LayoutPanels(&shell);
-  EXPECT_FLOAT_EQ(shell.panelWidth, (506.0f + 14.0f * 512.0f) / 15.0f);
-  EXPECT_FLOAT_EQ(shell.panelX[0], (4.0f + 14.0f * 256.0f) / 15.0f);
+  LayoutPanels(&session);
+  EXPECT_FLOAT_EQ(session.panelWidth, (506.0f + 14.0f * 512.0f) / 15.0f);
+  EXPECT_FLOAT_EQ(session.panelX[0], (4.0f + 14.0f * 256.0f) / 15.0f);
   // The copy starts from its source's place.
-  EXPECT_FLOAT_EQ(shell.panelX[1], (514.0f + 14.0f * 256.0f) / 15.0f);
-  EXPECT_EQ(shell.transitionStep, 2);
+  EXPECT_FLOAT_EQ(session.panelX[1], (514.0f + 14.0f * 256.0f) / 15.0f);
+  EXPECT_EQ(session.transitionStep, 2);
 }
 
 }  // namespace

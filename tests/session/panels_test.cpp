@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "game/game_setup.h"
-#include "shell_fixture.h"
+#include "session_fixture.h"
 
 namespace tolv {
 
@@ -14,19 +14,19 @@ namespace {
 constexpr float kOneDegree = 3.14159265358979f / 180.0f;
 
 // Marks each live vessel with its slot in its score, to follow vessels as they move.
-void MarkVessels(ShellState* shell) {
-  for (int32_t i = 0; i < shell->vesselCount; ++i) shell->vessels[i].score = 100 + i;
+void MarkVessels(SessionState* session) {
+  for (int32_t i = 0; i < session->vesselCount; ++i) session->vessels[i].score = 100 + i;
 }
 
 // The panel a split of marked vessels hit: the one whose mark its new neighbour repeats.
-int SplitPanel(const ShellState& shell) {
-  for (int32_t i = 0; i + 1 < shell.vesselCount; ++i) {
-    if (shell.vessels[i].score == shell.vessels[i + 1].score) return i;
+int SplitPanel(const SessionState& session) {
+  for (int32_t i = 0; i + 1 < session.vesselCount; ++i) {
+    if (session.vessels[i].score == session.vessels[i + 1].score) return i;
   }
   return -1;
 }
 
-using PanelClicks = ShellTest;
+using PanelClicks = SessionTest;
 
 struct HitCase {
   int32_t x;
@@ -39,11 +39,11 @@ std::ostream& operator<<(std::ostream& out, const HitCase& c) {
 }
 
 // One panel spans x 256..768 and y 128..640, both ends included.
-class SinglePanelHit : public ShellTest, public ::testing::WithParamInterface<HitCase> {};
+class SinglePanelHit : public SessionTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(SinglePanelHit, SplitsOnlyInsideTheEdges) {
   ClickLeft(GetParam().x, GetParam().y);
-  EXPECT_EQ(shell.vesselCount, GetParam().panel < 0 ? 1 : 2);
+  EXPECT_EQ(session.vesselCount, GetParam().panel < 0 ? 1 : 2);
   EXPECT_EQ(input.clickButtons, 0);
 }
 
@@ -55,15 +55,15 @@ INSTANTIATE_TEST_SUITE_P(Edges, SinglePanelHit,
                                            HitCase{-256, 384, -1}, HitCase{512, -640, -1}));
 
 // Two panels stand at 4..510 and 514..1020.
-class TwoPanelHit : public ShellTest, public ::testing::WithParamInterface<HitCase> {};
+class TwoPanelHit : public SessionTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(TwoPanelHit, GapsAndEndsHitNothing) {
   GrowRowTo(2);
-  MarkVessels(&shell);
+  MarkVessels(&session);
   ClickLeft(GetParam().x, GetParam().y);
-  EXPECT_EQ(shell.vesselCount, GetParam().panel < 0 ? 2 : 3);
+  EXPECT_EQ(session.vesselCount, GetParam().panel < 0 ? 2 : 3);
   if (GetParam().panel >= 0) {
-    EXPECT_EQ(SplitPanel(shell), GetParam().panel);
+    EXPECT_EQ(SplitPanel(session), GetParam().panel);
   }
 }
 
@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(Gaps, TwoPanelHit,
                                            HitCase{514, 637, 1}, HitCase{514, 638, -1}));
 
 TEST_F(PanelClicks, FirstLeftClickOnTheTitleStartsTwoRunningGames) {
-  shell.scoreSum = 7;  // left over from the previous game
+  session.scoreSum = 7;  // left over from the previous game
   ASSERT_LT(Slot(0).frame, 0);
   ClickLeft(MiddleX(0), kMiddleY);
-  ASSERT_EQ(shell.vesselCount, 2);
+  ASSERT_EQ(session.vesselCount, 2);
   EXPECT_EQ(Slot(0).frame, 0);
   EXPECT_EQ(Slot(1).frame, 0);
-  EXPECT_EQ(shell.scoreSum, 0);
-  EXPECT_EQ(shell.transitionStep, 1);
+  EXPECT_EQ(session.scoreSum, 0);
+  EXPECT_EQ(session.transitionStep, 1);
 }
 
 TEST_F(PanelClicks, SplitTurnsOnlyTheCopysPieceByOneDegree) {
@@ -91,8 +91,8 @@ TEST_F(PanelClicks, SplitTurnsOnlyTheCopysPieceByOneDegree) {
   ClickLeft(MiddleX(0), kMiddleY);
   EXPECT_EQ(Slot(0).playerRock->angle, angle);
   EXPECT_EQ(Slot(1).playerRock->angle, angle + kOneDegree);
-  EXPECT_EQ(shell.panelFade[0], 16);
-  EXPECT_EQ(shell.panelFade[1], 5);
+  EXPECT_EQ(session.panelFade[0], 16);
+  EXPECT_EQ(session.panelFade[1], 5);
 }
 
 TEST_F(PanelClicks, SplitCopyIsIndependentOfItsSource) {
@@ -119,73 +119,73 @@ TEST_F(PanelClicks, SplitCopyIsIndependentOfItsSource) {
 
 TEST_F(PanelClicks, SplitInTheMiddleShiftsTheRightHandVesselsAlong) {
   GrowRowTo(3);
-  MarkVessels(&shell);
-  const float oldX[] = {shell.panelX[0], shell.panelX[1], shell.panelX[2]};
+  MarkVessels(&session);
+  const float oldX[] = {session.panelX[0], session.panelX[1], session.panelX[2]};
   ClickLeft(MiddleX(1), kMiddleY);
-  ASSERT_EQ(shell.vesselCount, 4);
+  ASSERT_EQ(session.vesselCount, 4);
   const int32_t scores[] = {100, 101, 101, 102};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Slot(i).score, scores[i]) << "slot " << i;
   // Each moved vessel glides from where it stood; the copy from its source.
-  EXPECT_EQ(shell.prevPanelX[2], oldX[1]);
-  EXPECT_EQ(shell.prevPanelX[3], oldX[2]);
+  EXPECT_EQ(session.prevPanelX[2], oldX[1]);
+  EXPECT_EQ(session.prevPanelX[3], oldX[2]);
   // The copy's mark starts dim, the moved vessel's at full brightness.
-  EXPECT_EQ(shell.panelFade[2], 5);
-  EXPECT_EQ(shell.panelFade[3], 16);
+  EXPECT_EQ(session.panelFade[2], 5);
+  EXPECT_EQ(session.panelFade[3], 16);
 }
 
 TEST_F(PanelClicks, SixteenVesselsRefuseASplit) {
   GrowRowTo(16);
-  MarkVessels(&shell);
+  MarkVessels(&session);
   ClickLeft(MiddleX(3), kMiddleY);
-  EXPECT_EQ(shell.vesselCount, 16);
-  EXPECT_EQ(shell.transitionStep, 0);
+  EXPECT_EQ(session.vesselCount, 16);
+  EXPECT_EQ(session.transitionStep, 0);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(Slot(i).score, 100 + i);
 }
 
 TEST_F(PanelClicks, ClicksDuringAGlideAreLostEvenWhilePaused) {
-  shell.paused = true;
+  session.paused = true;
   InputLeftButtonDown(&input, kButtonLeft, MiddleX(0), kMiddleY);
-  SimulateFrame(&shell, &input);  // the split's frame
-  ASSERT_EQ(shell.vesselCount, 2);
+  SimulateFrame(&session, &input);  // the split's frame
+  ASSERT_EQ(session.vesselCount, 2);
   for (int frame = 1; frame < kTransitionFrames; ++frame) {
     InputRightButtonDown(&input, kButtonRight, MiddleX(0), kMiddleY);
-    SimulateFrame(&shell, &input);
-    EXPECT_EQ(shell.vesselCount, 2) << frame << " frames after the split";
+    SimulateFrame(&session, &input);
+    EXPECT_EQ(session.vesselCount, 2) << frame << " frames after the split";
     EXPECT_EQ(input.clickButtons, 0);
   }
   InputRightButtonDown(&input, kButtonRight, MiddleX(0), kMiddleY);
-  SimulateFrame(&shell, &input);
-  EXPECT_EQ(shell.vesselCount, 1) << "the 15th frame after takes clicks again";
+  SimulateFrame(&session, &input);
+  EXPECT_EQ(session.vesselCount, 1) << "the 15th frame after takes clicks again";
 }
 
 TEST_F(PanelClicks, RightPressWhileLeftHeldSplits) {
   InputLeftButtonDown(&input, kButtonLeft, 10, 10);
   InputRightButtonDown(&input, kButtonLeft | kButtonRight, MiddleX(0), kMiddleY);
-  ApplyClick(&shell, &input);
-  EXPECT_EQ(shell.vesselCount, 2);
+  ApplyClick(&session, &input);
+  EXPECT_EQ(session.vesselCount, 2);
 }
 
 TEST_F(PanelClicks, RemovingTheLastPanelOnlyShortensTheRow) {
   GrowRowTo(3);
-  MarkVessels(&shell);
+  MarkVessels(&session);
   ClickRight(MiddleX(2), kMiddleY);
-  ASSERT_EQ(shell.vesselCount, 2);
+  ASSERT_EQ(session.vesselCount, 2);
   EXPECT_EQ(Slot(0).score, 100);
   EXPECT_EQ(Slot(1).score, 101);
-  EXPECT_EQ(shell.transitionStep, 1);
+  EXPECT_EQ(session.transitionStep, 1);
 }
 
 TEST_F(PanelClicks, RemovingTheFirstPanelMovesEveryVesselLeft) {
   GrowRowTo(3);
-  MarkVessels(&shell);
-  const float oldX[] = {shell.panelX[0], shell.panelX[1], shell.panelX[2]};
+  MarkVessels(&session);
+  const float oldX[] = {session.panelX[0], session.panelX[1], session.panelX[2]};
   ClickRight(MiddleX(0), kMiddleY);
-  ASSERT_EQ(shell.vesselCount, 2);
+  ASSERT_EQ(session.vesselCount, 2);
   EXPECT_EQ(Slot(0).score, 101);
   EXPECT_EQ(Slot(1).score, 102);
   EXPECT_EQ(Slot(0).playerRock, &Slot(0).rock[Slot(0).playerIndex]);
-  EXPECT_EQ(shell.prevPanelX[0], oldX[1]);
-  EXPECT_EQ(shell.prevPanelX[1], oldX[2]);
+  EXPECT_EQ(session.prevPanelX[0], oldX[1]);
+  EXPECT_EQ(session.prevPanelX[1], oldX[2]);
 }
 
 TEST_F(PanelClicks, SingleVesselStillPlayingIgnoresARightClick) {
@@ -193,43 +193,43 @@ TEST_F(PanelClicks, SingleVesselStillPlayingIgnoresARightClick) {
   FinishGlide();
   ClickRight(MiddleX(1), kMiddleY);
   FinishGlide();
-  ASSERT_EQ(shell.vesselCount, 1);
+  ASSERT_EQ(session.vesselCount, 1);
   const int32_t frame = Slot(0).frame;
   ClickRight(MiddleX(0), kMiddleY);
-  EXPECT_EQ(shell.vesselCount, 1);
+  EXPECT_EQ(session.vesselCount, 1);
   EXPECT_EQ(Slot(0).frame, frame);
-  EXPECT_EQ(shell.transitionStep, 0);
+  EXPECT_EQ(session.transitionStep, 0);
 }
 
 TEST_F(PanelClicks, GameOverNeedsTheRowDownToOneBeforeARestart) {
   GrowRowTo(2);
   Slot(1).gameOver = 1;
-  shell.gameOverLatch = true;
-  shell.scoreSum = 9;
+  session.gameOverLatch = true;
+  session.scoreSum = 9;
   ClickRight(MiddleX(0), kMiddleY);  // two vessels: a removal, not a restart
-  ASSERT_EQ(shell.vesselCount, 1);
-  EXPECT_TRUE(shell.gameOverLatch);
+  ASSERT_EQ(session.vesselCount, 1);
+  EXPECT_TRUE(session.gameOverLatch);
   FinishGlide();
 
   const int32_t randomPos = Slot(0).random.pos;
   ClickRight(MiddleX(0), kMiddleY);
-  EXPECT_FALSE(shell.gameOverLatch);
+  EXPECT_FALSE(session.gameOverLatch);
   EXPECT_EQ(Slot(0).frame, -1) << "back on the title screen";
   EXPECT_EQ(Slot(0).gameOver, 0);
   EXPECT_EQ(Slot(0).random.pos, (randomPos + 2) % kRandomBytesSize) << "not seeded again";
-  EXPECT_EQ(shell.scoreSum, 9) << "the old sum stays up until the next start";
-  EXPECT_EQ(shell.transitionStep, 0) << "a restart does not glide";
-  EXPECT_EQ(shell.panelFade[0], 16);
+  EXPECT_EQ(session.scoreSum, 9) << "the old sum stays up until the next start";
+  EXPECT_EQ(session.transitionStep, 0) << "a restart does not glide";
+  EXPECT_EQ(session.panelFade[0], 16);
 
   ClickLeft(MiddleX(0), kMiddleY);
-  EXPECT_EQ(shell.scoreSum, 0);
+  EXPECT_EQ(session.scoreSum, 0);
 }
 
 TEST_F(PanelClicks, FinishedVesselCanBeSplitAndItsCopyIsOverToo) {
   GrowRowTo(2);
   Slot(0).gameOver = 1;
   ClickLeft(MiddleX(0), kMiddleY);
-  ASSERT_EQ(shell.vesselCount, 3);
+  ASSERT_EQ(session.vesselCount, 3);
   EXPECT_EQ(Slot(1).gameOver, 1);
   EXPECT_EQ(Slot(2).gameOver, 0);
 }

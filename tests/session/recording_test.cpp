@@ -12,7 +12,7 @@
 #include "case_name.h"
 #include "session/script_player.h"
 #include "session/summary.h"
-#include "shell_fixture.h"
+#include "session_fixture.h"
 
 namespace tolv {
 
@@ -83,7 +83,7 @@ const RoundTripCase kRoundTrips[] = {
      3},
 };
 
-class RecordingRoundTrip : public ShellTest, public ::testing::WithParamInterface<RoundTripCase> {
+class RecordingRoundTrip : public SessionTest, public ::testing::WithParamInterface<RoundTripCase> {
  protected:
   // A started game of two vessels, then one frame with the given input.
   struct Outcome {
@@ -94,13 +94,13 @@ class RecordingRoundTrip : public ShellTest, public ::testing::WithParamInterfac
   };
 
   Outcome RunFrameWith(const InputState& frameInput) {
-    StartShell(&shell, &input, VesselSlots(), kSeed);
-    LayoutPanels(&shell);
+    StartSession(&session, &input, VesselSlots(), kSeed);
+    LayoutPanels(&session);
     ClickLeft(512, kMiddleY);
     FinishGlide();
     input = frameInput;
-    SimulateFrame(&shell, &input);
-    return {shell.vesselCount, shell.paused, shell.transitionStep, {Slot(0).frame, Slot(1).frame}};
+    SimulateFrame(&session, &input);
+    return {session.vesselCount, session.paused, session.transitionStep, {Slot(0).frame, Slot(1).frame}};
   }
 };
 

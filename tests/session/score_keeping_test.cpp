@@ -30,15 +30,15 @@ class ScoreKeeping : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(ScoreKeeping, FollowsTheGameOverLatch) {
   const ScoreCase& c = GetParam();
-  ShellState shell{};
-  shell.scoreSum = 10;
-  shell.gameOverLatch = c.latchBefore;
+  SessionState session{};
+  session.scoreSum = 10;
+  session.gameOverLatch = c.latchBefore;
   static GameVessel vessel;  // large; only the game fields are read
   vessel.gameOver = c.gameOverAfter;
   vessel.score = c.scoreAfter;
-  KeepScore(&shell, &vessel, c.scoreBefore);
-  EXPECT_EQ(shell.scoreSum, c.sumAfter);
-  EXPECT_EQ(shell.gameOverLatch, c.latchAfter);
+  KeepScore(&session, &vessel, c.scoreBefore);
+  EXPECT_EQ(session.scoreSum, c.sumAfter);
+  EXPECT_EQ(session.gameOverLatch, c.latchAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreKeeping, ::testing::ValuesIn(kCases),

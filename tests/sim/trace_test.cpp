@@ -17,15 +17,15 @@ namespace {
 class Trace : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell.vessels = slots;
-    shell.vesselCount = 2;
-    shell.scoreSum = 12;
-    shell.gameOverLatch = true;
-    shell.paused = false;
-    shell.transitionStep = 3;
-    shell.panelWidth = 506.4f;
-    shell.panelX[0] = 4.0f;
-    shell.panelX[1] = 1.0f / 3.0f;
+    session.vessels = slots;
+    session.vesselCount = 2;
+    session.scoreSum = 12;
+    session.gameOverLatch = true;
+    session.paused = false;
+    session.transitionStep = 3;
+    session.panelWidth = 506.4f;
+    session.panelX[0] = 4.0f;
+    session.panelX[1] = 1.0f / 3.0f;
     GameVessel& v = slots[0];
     v.frame = 40;
     v.score = 5;
@@ -63,8 +63,8 @@ class Trace : public ::testing::Test {
     std::vector<char> buffer(bufferSize);
     TraceWriter writer;
     BeginTrace(&writer, out, buffer.data(), buffer.size());
-    TraceFrame(&writer, &shell, 9);
-    TraceFrame(&writer, &shell, 10);
+    TraceFrame(&writer, &session, 9);
+    TraceFrame(&writer, &session, 10);
     EXPECT_TRUE(FlushTrace(&writer));
     std::fclose(out);
     std::string result(text, size);
@@ -73,7 +73,7 @@ class Trace : public ::testing::Test {
   }
 
   static GameVessel slots[2];
-  ShellState shell{};
+  SessionState session{};
 };
 
 GameVessel Trace::slots[2];
@@ -111,7 +111,7 @@ TEST_F(Trace, FlushReportsAFailedStream) {
   char buffer[kTraceMinBuffer];
   TraceWriter writer;
   BeginTrace(&writer, full, buffer, sizeof buffer);
-  TraceFrame(&writer, &shell, 0);
+  TraceFrame(&writer, &session, 0);
   EXPECT_FALSE(FlushTrace(&writer));
   std::fclose(full);
 }

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "platform/sdl/face_lookup.h"
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 
 namespace tolv {
 

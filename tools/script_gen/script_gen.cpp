@@ -42,11 +42,11 @@ struct Generator {
   void* context;
   int32_t frames;
   int32_t frame = 0;
-  int32_t count = 1;           // vessels on screen as the shell will have them
+  int32_t count = 1;           // vessels on screen as the session will have them
   int32_t lastChange = -1000;  // frame of the latest split or removal
   Phase phase = Phase::Grow;
   int32_t phaseEnd = 0;
-  bool paused = false;  // as the shell will have it after the current frame's input
+  bool paused = false;  // as the session will have it after the current frame's input
   int32_t resumeAt = 0;
   int32_t frameKey = 0;    // the current frame's input: only the last key counts,
   int32_t frameWheel = 0;  // and the sign of the summed wheel
@@ -56,7 +56,7 @@ struct Generator {
     if (kind == ScriptEventKind::Wheel) frameWheel += a;
     if (frame < frames) sink(ScriptEvent{frame, kind, a, b}, context);
   }
-  // Moves on to a later frame once the shell has read this frame's pause input.
+  // Moves on to a later frame once the session has read this frame's pause input.
   void AdvanceTo(int32_t next) {
     if (next <= frame) return;
     if (frameKey == kKeySpace) paused = !paused;
@@ -96,7 +96,7 @@ void PointOnPanel(Generator* g, int32_t i, int32_t* x, int32_t* y) {
   if (g->rng.Chance(8)) *y = g->rng.Chance(50) ? y0 : y1;
 }
 
-// A click on a panel; the model follows the shell: only clicks outside a glide count.
+// A click on a panel; the model follows the session: only clicks outside a glide count.
 void ClickPanel(Generator* g, bool left) {
   int32_t x = 0;
   int32_t y = 0;

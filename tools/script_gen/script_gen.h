@@ -10,7 +10,7 @@ namespace tolv {
 // vessels, removals, restarts after a game over, pauses by key and wheel, and clicks in
 // the gaps and outside every panel, at random frames in frame order.
 //
-// The generator follows the row of panels the way the shell does (a click on a panel
+// The generator follows the row of panels the way the session does (a click on a panel
 // outside a running transition splits or removes it), so its clicks aim at real panels;
 // it does not know how the games go, so restarts are tried whenever one vessel is left.
 

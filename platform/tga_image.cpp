@@ -1,4 +1,4 @@
-#include "render/tga_image.h"
+#include "platform/tga_image.h"
 
 #include <cstdio>
 

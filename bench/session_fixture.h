@@ -7,18 +7,18 @@
 #include "bench/vessel_snapshot.h"
 #include "game/vessel.h"
 #include "session/input.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 
 namespace tolv {
 
 // The frame loop's sixteen slots with their screen and input state, built the way a player
 // builds a row: the mid-game vessel in slot 0, split on its panel until the row is full.
-class ShellFixture {
+class SessionFixture {
  public:
-  ShellFixture();
-  ~ShellFixture();
-  ShellFixture(const ShellFixture&) = delete;
-  ShellFixture& operator=(const ShellFixture&) = delete;
+  SessionFixture();
+  ~SessionFixture();
+  SessionFixture(const SessionFixture&) = delete;
+  SessionFixture& operator=(const SessionFixture&) = delete;
 
   // The game as the program starts it: slot 0 on the title screen, seeded.
   void SetUpTitleScreen();
@@ -32,13 +32,13 @@ class ShellFixture {
 
   int32_t RocksInPlay() const;
 
-  ShellState shell{};
+  SessionState session{};
   InputState input{};
 
  private:
   std::unique_ptr<GameVessel[]> slots_;
   std::vector<std::unique_ptr<VesselSnapshot>> savedSlots_;
-  ShellState savedShell_{};
+  SessionState savedSession_{};
   InputState savedInput_{};
 };
 

@@ -1,4 +1,4 @@
-#include "apps/tolvarenk-sim/world_check.h"
+#include "game/vessel_check.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -9,17 +9,7 @@
 
 namespace tolv {
 
-namespace {
-
-// A rock further than this beyond the wall has escaped the vessel.
-constexpr float kEscapeMargin = 50.0f;
-constexpr float kEscapeMin = kWallMin - kEscapeMargin;
-constexpr float kEscapeMax = kWallMax + kEscapeMargin;
-
-bool Fail(VesselFault* fault, int32_t rock, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-
-bool Fail(VesselFault* fault, int32_t rock, const char* format, ...) {
+bool FailVessel(VesselFault* fault, int32_t rock, const char* format, ...) {
   fault->rock = rock;
   va_list args;
   va_start(args, format);
@@ -27,6 +17,13 @@ bool Fail(VesselFault* fault, int32_t rock, const char* format, ...) {
   va_end(args);
   return false;
 }
+
+namespace {
+
+// A rock further than this beyond the wall has escaped the vessel.
+constexpr float kEscapeMargin = 50.0f;
+constexpr float kEscapeMin = kWallMin - kEscapeMargin;
+constexpr float kEscapeMax = kWallMax + kEscapeMargin;
 
 bool IsLive(const Rock& rock) {
   return rock.state != kStateFree;
@@ -46,22 +43,22 @@ class PoolCover {
 
   bool CheckCount(VesselFault* fault) const {
     if (count_ < 0 || count_ > kPoolSize)
-      return Fail(fault, -1, "%s count %d outside 0..%d", name_, count_, kPoolSize);
+      return FailVessel(fault, -1, "%s count %d outside 0..%d", name_, count_, kPoolSize);
     return true;
   }
 
   bool Claim(int32_t rock, int32_t start, int32_t length, VesselFault* fault) {
     if (start < 0 || length <= 0 || start + length > count_)
-      return Fail(fault, rock, "%s block %d+%d outside the count %d", name_, start, length, count_);
+      return FailVessel(fault, rock, "%s block %d+%d outside the count %d", name_, start, length, count_);
     for (int32_t e = start; e < start + length; ++e) {
       if (blockAt_[e] < 0) {
         blockAt_[e] = static_cast<int16_t>(start);
         blockLength_[e] = static_cast<int16_t>(length);
         ++used_;
       } else if (!shareable_) {
-        return Fail(fault, rock, "%s entry %d belongs to two rocks", name_, e);
+        return FailVessel(fault, rock, "%s entry %d belongs to two rocks", name_, e);
       } else if (blockAt_[e] != start || blockLength_[e] != length) {
-        return Fail(fault, rock, "%s block %d+%d overlaps the block %d+%d", name_, start, length,
+        return FailVessel(fault, rock, "%s block %d+%d overlaps the block %d+%d", name_, start, length,
                     blockAt_[e], blockLength_[e]);
       }
     }
@@ -70,7 +67,7 @@ class PoolCover {
 
   bool CheckPacked(VesselFault* fault) const {
     if (used_ != count_)
-      return Fail(fault, -1, "%s count %d but live rocks use %d entries", name_, count_, used_);
+      return FailVessel(fault, -1, "%s count %d but live rocks use %d entries", name_, count_, used_);
     return true;
   }
 
@@ -86,8 +83,8 @@ class PoolCover {
 bool CheckShape(const RockBase& base, int32_t i, VesselFault* fault) {
   const Rock& rock = base.rock[i];
   if (rock.nRockVertex < 3 || rock.nRockVertex > kMaxRockVertices)
-    return Fail(fault, i, "nRockVertex %d outside 3..%d", rock.nRockVertex, kMaxRockVertices);
-  if (rock.nArea < 1) return Fail(fault, i, "nArea %d below 1", rock.nArea);
+    return FailVessel(fault, i, "nRockVertex %d outside 3..%d", rock.nRockVertex, kMaxRockVertices);
+  if (rock.nArea < 1) return FailVessel(fault, i, "nArea %d below 1", rock.nArea);
   return true;
 }
 
@@ -97,11 +94,11 @@ bool CheckAreaBytes(const RockBase& base, int32_t i, VesselFault* fault) {
   const int8_t* area = &base.areaVertex[rock.areaStart];
   for (int32_t a = 0, previous = 0; a < rock.nArea; previous = area[a], ++a)
     if (area[a] <= previous)
-      return Fail(fault, i, "area byte %d (%d) does not grow past %d", a, area[a], previous);
+      return FailVessel(fault, i, "area byte %d (%d) does not grow past %d", a, area[a], previous);
   if (area[rock.nArea] != 0)
-    return Fail(fault, i, "area block at %d does not end with 0", rock.areaStart);
+    return FailVessel(fault, i, "area block at %d does not end with 0", rock.areaStart);
   if (area[rock.nArea - 1] != rock.nRockVertex)
-    return Fail(fault, i, "area block ends at %d vertices, the rock has %d", area[rock.nArea - 1],
+    return FailVessel(fault, i, "area block ends at %d vertices, the rock has %d", area[rock.nArea - 1],
                 rock.nRockVertex);
   return true;
 }
@@ -127,7 +124,7 @@ bool CheckEdges(const RockBase& base, int32_t i, VesselFault* fault) {
       const float length = expected.length;
       if (!Near(e.length, length, 1e-4f * (1.0f + length)) || !Near(e.nx, expected.nx, 1e-3f) ||
           !Near(e.ny, expected.ny, 1e-3f))
-        return Fail(fault, i,
+        return FailVessel(fault, i,
                     "edge %d (n %g, %g, length %g) does not match its outline "
                     "(n %g, %g, length %g)",
                     j, e.nx, e.ny, e.length, expected.nx, expected.ny, length);
@@ -161,18 +158,18 @@ bool CheckLinks(const GameVessel& vessel, VesselFault* fault) {
     const Rock& rock = base.rock[i];
     // The rock's tag link is permanent, so it must hold for free slots too: a slot is
     // reused without relinking it.
-    if (rock.tag != &base.tag[i]) return Fail(fault, i, "tag does not point to tag %d", i);
+    if (rock.tag != &base.tag[i]) return FailVessel(fault, i, "tag does not point to tag %d", i);
     if (!IsLive(rock)) continue;
-    if (rock.owner != &base) return Fail(fault, i, "owner is not this vessel");
-    if (base.tag[i].rock != &rock) return Fail(fault, i, "tag's rock is not rock %d", i);
-    if (rock.index != i) return Fail(fault, i, "index %d in slot %d", rock.index, i);
+    if (rock.owner != &base) return FailVessel(fault, i, "owner is not this vessel");
+    if (base.tag[i].rock != &rock) return FailVessel(fault, i, "tag's rock is not rock %d", i);
+    if (rock.index != i) return FailVessel(fault, i, "index %d in slot %d", rock.index, i);
   }
   if (vessel.playerIndex < 0 || vessel.playerIndex >= kMaxRocks)
-    return Fail(fault, -1, "playerIndex %d outside 0..%d", vessel.playerIndex, kMaxRocks - 1);
+    return FailVessel(fault, -1, "playerIndex %d outside 0..%d", vessel.playerIndex, kMaxRocks - 1);
   if (vessel.playerRock != &base.rock[vessel.playerIndex])
-    return Fail(fault, vessel.playerIndex, "playerRock is not rock %d", vessel.playerIndex);
+    return FailVessel(fault, vessel.playerIndex, "playerRock is not rock %d", vessel.playerIndex);
   if (!IsLive(*vessel.playerRock))
-    return Fail(fault, vessel.playerIndex, "the player's piece is not in play");
+    return FailVessel(fault, vessel.playerIndex, "the player's piece is not in play");
   return true;
 }
 
@@ -196,18 +193,18 @@ bool CheckFinite(const RockBase& base, int32_t i, VesselFault* fault) {
                           {"impulseY", r.impulseY},
                           {"angularImpulse", r.angularImpulse}};
   for (const Field& field : fields)
-    if (!IsFinite(field.value)) return Fail(fault, i, "%s is %g", field.name, field.value);
+    if (!IsFinite(field.value)) return FailVessel(fault, i, "%s is %g", field.name, field.value);
   for (int32_t k = 0; k < r.nRockVertex; ++k) {
     const Vec2& w = base.vertexW[r.vertexWStart + k];
     if (!IsFinite(w.x) || !IsFinite(w.y))
-      return Fail(fault, i, "world vertex %d is (%g, %g)", k, w.x, w.y);
+      return FailVessel(fault, i, "world vertex %d is (%g, %g)", k, w.x, w.y);
   }
   return true;
 }
 
 bool CheckInsideWall(const Rock& rock, int32_t i, VesselFault* fault) {
   if (rock.x < kEscapeMin || rock.x > kEscapeMax || rock.y < kEscapeMin || rock.y > kEscapeMax)
-    return Fail(fault, i, "position (%g, %g) outside %g..%g", rock.x, rock.y, kEscapeMin,
+    return FailVessel(fault, i, "position (%g, %g) outside %g..%g", rock.x, rock.y, kEscapeMin,
                 kEscapeMax);
   return true;
 }
@@ -222,40 +219,12 @@ bool CheckRocks(const RockBase& base, bool insideWall, VesselFault* fault) {
 }
 
 bool CheckPairList(const RockBase& base, VesselFault* fault) {
-  if (base.nPairMax < 0) return Fail(fault, -1, "nPairMax %d is negative", base.nPairMax);
+  if (base.nPairMax < 0) return FailVessel(fault, -1, "nPairMax %d is negative", base.nPairMax);
   if (base.nPairMax > 0 && base.pair == nullptr)
-    return Fail(fault, -1, "nPairMax %d without a pair buffer", base.nPairMax);
+    return FailVessel(fault, -1, "nPairMax %d without a pair buffer", base.nPairMax);
   if (base.nPair < 0 || base.nPair > base.nPairMax)
-    return Fail(fault, -1, "nPair %d outside 0..%d", base.nPair, base.nPairMax);
+    return FailVessel(fault, -1, "nPair %d outside 0..%d", base.nPair, base.nPairMax);
   return true;
-}
-
-bool CheckPairBufferOwn(const ShellState& shell, int32_t v, VesselFault* fault) {
-  const Pair* own = shell.vessels[v].pair;
-  if (own == nullptr) return true;
-  for (int32_t other = 0; other < kMaxVessels; ++other)
-    if (other != v && shell.vessels[other].pair == own)
-      return Fail(fault, -1, "pair buffer shared with vessel %d", other);
-  return true;
-}
-
-// A new game is the only thing that lowers the sum, and it sets it to 0.
-bool CheckScoreSum(const WorldCheck& check, const ShellState& shell, VesselFault* fault) {
-  if (shell.scoreSum >= check.lastScoreSum) return true;
-  if (check.titleShown && shell.scoreSum == 0) return true;
-  return Fail(fault, -1, "scoreSum fell from %d to %d", check.lastScoreSum, shell.scoreSum);
-}
-
-void Report(char* message, size_t messageSize, int32_t frame, int32_t vessel,
-            const VesselFault& fault) {
-  if (messageSize == 0) return;
-  if (vessel < 0)
-    snprintf(message, messageSize, "frame %d: %s", frame, fault.what);
-  else if (fault.rock < 0)
-    snprintf(message, messageSize, "frame %d vessel %d: %s", frame, vessel, fault.what);
-  else
-    snprintf(message, messageSize, "frame %d vessel %d rock %d: %s", frame, vessel, fault.rock,
-             fault.what);
 }
 
 }  // namespace
@@ -263,33 +232,6 @@ void Report(char* message, size_t messageSize, int32_t frame, int32_t vessel,
 bool CheckVessel(const GameVessel* vessel, bool insideWall, VesselFault* fault) {
   return CheckPools(*vessel, fault) && CheckLinks(*vessel, fault) &&
          CheckRocks(*vessel, insideWall, fault) && CheckPairList(*vessel, fault);
-}
-
-void BeginWorldCheck(WorldCheck* check, const ShellState* shell) {
-  check->lastScoreSum = shell->scoreSum;
-  check->titleShown = shell->vessels[0].frame < 0;
-}
-
-bool CheckWorld(WorldCheck* check, const ShellState* shell, int32_t frame, char* message,
-                size_t messageSize) {
-  VesselFault fault{};
-  if (shell->vesselCount < 1 || shell->vesselCount > kMaxVessels) {
-    Fail(&fault, -1, "vesselCount %d outside 1..%d", shell->vesselCount, kMaxVessels);
-    Report(message, messageSize, frame, -1, fault);
-    return false;
-  }
-  for (int32_t v = 0; v < shell->vesselCount; ++v) {
-    if (!CheckVessel(&shell->vessels[v], true, &fault) || !CheckPairBufferOwn(*shell, v, &fault)) {
-      Report(message, messageSize, frame, v, fault);
-      return false;
-    }
-  }
-  if (!CheckScoreSum(*check, *shell, &fault)) {
-    Report(message, messageSize, frame, -1, fault);
-    return false;
-  }
-  BeginWorldCheck(check, shell);
-  return true;
 }
 
 }  // namespace tolv

@@ -1,4 +1,4 @@
-#include "bench/shell_fixture.h"
+#include "bench/session_fixture.h"
 
 #include "bench/bench_positions.h"
 #include "bench/peer_scene.h"
@@ -8,45 +8,45 @@
 
 namespace tolv {
 
-ShellFixture::ShellFixture() : slots_(new GameVessel[kMaxVessels]()) {
+SessionFixture::SessionFixture() : slots_(new GameVessel[kMaxVessels]()) {
   for (int i = 0; i < kMaxVessels; i++) ConstructGameVessel(&slots_[i]);
 }
 
-ShellFixture::~ShellFixture() {
+SessionFixture::~SessionFixture() {
   for (int i = kMaxVessels - 1; i >= 0; i--) DestroyGameVessel(&slots_[i]);
 }
 
-void ShellFixture::SetUpTitleScreen() {
-  StartShell(&shell, &input, slots_.get(), kMidGameSeed);
+void SessionFixture::SetUpTitleScreen() {
+  StartSession(&session, &input, slots_.get(), kMidGameSeed);
 }
 
-void ShellFixture::SetUpMidGameRow(int32_t vessels) {
+void SessionFixture::SetUpMidGameRow(int32_t vessels) {
   SetUpTitleScreen();
   SetUpLoad(&slots_[0], Load::MidGame);
-  while (shell.vesselCount < vessels) {
-    SplitVessel(&shell, 0);
-    for (int step = 0; step < kTransitionFrames; step++) LayoutPanels(&shell);
+  while (session.vesselCount < vessels) {
+    SplitVessel(&session, 0);
+    for (int step = 0; step < kTransitionFrames; step++) LayoutPanels(&session);
   }
 }
 
-void ShellFixture::Save() {
+void SessionFixture::Save() {
   savedSlots_.clear();
   for (int i = 0; i < kMaxVessels; i++) {
     savedSlots_.push_back(std::make_unique<VesselSnapshot>(&slots_[i]));
   }
-  savedShell_ = shell;
+  savedSession_ = session;
   savedInput_ = input;
 }
 
-void ShellFixture::Restore() {
+void SessionFixture::Restore() {
   for (int i = 0; i < kMaxVessels; i++) savedSlots_[i]->Restore(&slots_[i]);
-  shell = savedShell_;
+  session = savedSession_;
   input = savedInput_;
 }
 
-int32_t ShellFixture::RocksInPlay() const {
+int32_t SessionFixture::RocksInPlay() const {
   int32_t rocks = 0;
-  for (int i = 0; i < shell.vesselCount; i++) rocks += CountRocksInPlay(&slots_[i]);
+  for (int i = 0; i < session.vesselCount; i++) rocks += CountRocksInPlay(&slots_[i]);
   return rocks;
 }
 

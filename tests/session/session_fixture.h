@@ -7,62 +7,62 @@
 #include "session/input.h"
 #include "session/panel_layout.h"
 #include "session/panels.h"
-#include "session/shell_state.h"
+#include "session/session_state.h"
 #include "session/vessel_slots.h"
 
 namespace tolv {
 
 // The program's own 16 slots, started as the game starts; the log is dropped.
-class ShellTest : public ::testing::Test {
+class SessionTest : public ::testing::Test {
  protected:
   static constexpr int32_t kSeed = 1234;
 
   void SetUp() override {
     SetDebugSink(DiscardDebugText, nullptr);
     ConstructVesselSlots();
-    StartShell(&shell, &input, VesselSlots(), kSeed);
-    LayoutPanels(&shell);
+    StartSession(&session, &input, VesselSlots(), kSeed);
+    LayoutPanels(&session);
   }
 
   void TearDown() override { SetDebugSink(nullptr, nullptr); }
 
-  GameVessel& Slot(int i) { return shell.vessels[i]; }
+  GameVessel& Slot(int i) { return session.vessels[i]; }
 
   void ClickLeft(int32_t x, int32_t y) {
     InputLeftButtonDown(&input, kButtonLeft, x, y);
     InputLeftButtonUp(&input);
-    ApplyClick(&shell, &input);
+    ApplyClick(&session, &input);
   }
 
   void ClickRight(int32_t x, int32_t y) {
     InputRightButtonDown(&input, kButtonRight, x, y);
     InputRightButtonUp(&input);
-    ApplyClick(&shell, &input);
+    ApplyClick(&session, &input);
   }
 
   // Runs the layout until a running glide has landed.
   void FinishGlide() {
-    for (int i = 0; i <= kTransitionFrames && shell.transitionStep != 0; ++i) {
-      LayoutPanels(&shell);
+    for (int i = 0; i <= kTransitionFrames && session.transitionStep != 0; ++i) {
+      LayoutPanels(&session);
     }
-    ASSERT_EQ(shell.transitionStep, 0);
+    ASSERT_EQ(session.transitionStep, 0);
   }
 
   // The middle of live panel i, as a click position.
   int32_t MiddleX(int i) const {
-    return static_cast<int32_t>(shell.panelX[i] + shell.panelWidth / 2.0f);
+    return static_cast<int32_t>(session.panelX[i] + session.panelWidth / 2.0f);
   }
   static constexpr int32_t kMiddleY = 384;
 
   // Splits panel 0 until the row holds count vessels, each glide run to its end.
   void GrowRowTo(int32_t count) {
-    while (shell.vesselCount < count) {
+    while (session.vesselCount < count) {
       ClickLeft(MiddleX(0), kMiddleY);
       FinishGlide();
     }
   }
 
-  ShellState shell{};
+  SessionState session{};
   InputState input{};
 };
 

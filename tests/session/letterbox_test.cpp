@@ -1,4 +1,4 @@
-#include "render/letterbox.h"
+#include "session/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@ constexpr int kMaxVessels = 16;
 constexpr int kTransitionFrames = 15;
 constexpr int32_t kFullFade = 16;  // a history mark at full brightness
 
-struct ShellState {
+struct SessionState {
   GameVessel* vessels;  // the 16 slots; 0 .. vesselCount-1 are live
   int32_t vesselCount;
   bool paused;

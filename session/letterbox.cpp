@@ -1,9 +1,9 @@
-#include "render/letterbox.h"
+#include "session/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/gfx.h"
+#include "session/screen_area.h"
 
 namespace tolv {
 
@@ -26,22 +26,22 @@ int32_t MapAxis(int32_t position, int32_t start, int32_t length, int32_t picture
 
 Letterbox FitLetterbox(int32_t windowWidth, int32_t windowHeight) {
   double scale =
-      std::min(windowWidth / double{kBackBufferWidth}, windowHeight / double{kBackBufferHeight});
+      std::min(windowWidth / double{kScreenWidth}, windowHeight / double{kScreenHeight});
   scale = std::max(scale, 0.0);
   Letterbox box;
-  box.width = static_cast<int32_t>(std::lround(kBackBufferWidth * scale));
-  box.height = static_cast<int32_t>(std::lround(kBackBufferHeight * scale));
+  box.width = static_cast<int32_t>(std::lround(kScreenWidth * scale));
+  box.height = static_cast<int32_t>(std::lround(kScreenHeight * scale));
   box.x = (windowWidth - box.width) / 2;
   box.y = (windowHeight - box.height) / 2;
   return box;
 }
 
 int32_t DrawingAreaX(const Letterbox& box, int32_t windowX) {
-  return MapAxis(windowX, box.x, box.width, kBackBufferWidth);
+  return MapAxis(windowX, box.x, box.width, kScreenWidth);
 }
 
 int32_t DrawingAreaY(const Letterbox& box, int32_t windowY) {
-  return MapAxis(windowY, box.y, box.height, kBackBufferHeight);
+  return MapAxis(windowY, box.y, box.height, kScreenHeight);
 }
 
 }  // namespace tolv
