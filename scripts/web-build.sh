@@ -16,7 +16,7 @@ cmake -S "$root" -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLV_BEN
 cmake --build "$out/native" --parallel "$jobs" --target tolvarenk_font tolvarenk_banner
 
 emcmake cmake -S "$root" -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTOLV_WEB_FONT_FILE="$out/native/apps/tolvarenk/font.tga" \
-  -DTOLV_WEB_BANNER_FILE="$out/native/tools/make_banner/banner.tga" \
+  -DTOLV_FONT_PICTURE="$out/native/apps/tolvarenk/font.tga" \
+  -DTOLV_BANNER_PICTURE="$out/native/tools/make_banner/banner.tga" \
   -DTOLV_WEB_PAGE_DIR="$out" >/dev/null
 cmake --build "$out/wasm" --parallel "$jobs"

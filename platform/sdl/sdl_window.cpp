@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/gl_context.h"
+#include "platform/sdl/window_icon.h"
 
 namespace tolv {
 
@@ -144,6 +145,7 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
           (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window == nullptr) return SdlFail("cannot open the window", SDL_GetError());
   SDL_SetWindowMaximumSize(window, kLargestWindowSide, kLargestWindowSide);
+  ShowWindowIcon(window);
   char why[512];
   context = CreateGlContext(window, why, sizeof why);
   if (context == nullptr) return SdlFail("cannot start the graphics", why);

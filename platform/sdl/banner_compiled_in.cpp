@@ -1,7 +1,7 @@
-#include "platform/sdl/banner_picture.h"
-
 #include <cstdio>
 
+#include "platform/embedded_assets.h"
+#include "platform/sdl/banner_picture.h"
 #include "platform/sdl/font_texture.h"
 
 namespace tolv {
@@ -9,12 +9,13 @@ namespace tolv {
 Banner MakeBannerPicture(FaceLookup) {
   Banner banner{};
   FontFault fault;
-  banner.read = LoadImageBesideProgram("banner.tga", &fault);
+  banner.read = DecodeImage(kBannerTga, kBannerTgaSize, &fault);
   banner.made = banner.read != nullptr;
   if (banner.made) {
     banner.image = LockImage(banner.read);
   } else {
-    std::fprintf(stderr, "tolvarenk: banner.tga: %s; the pause shows no banner\n", fault.reason);
+    std::fprintf(stderr, "tolvarenk: the banner compiled in: %s; the pause shows no banner\n",
+                 fault.reason);
   }
   return banner;
 }
