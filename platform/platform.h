@@ -36,6 +36,10 @@ const char* PlatformFailure();
 // Shows the failure in a message box where one can be shown.
 void PlatformShowFailure(const char* title, const char* text);
 
+// False where what a program writes on standard error reaches no one: a windowed program on
+// Windows, started from Explorer or a shortcut.
+bool PlatformShowsStandardError();
+
 void PlatformShowWindow();
 
 // While not taken, the player's clicks, keys and wheel are dropped: only quitting (Escape,

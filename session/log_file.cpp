@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "session/utf8_files.h"
@@ -13,9 +14,9 @@ namespace tolv {
 
 namespace {
 
-std::FILE* Refuse(const char* program, const char* what, const char* path, int descriptor,
-                  std::FILE* err) {
-  std::fprintf(err, "%s: cannot write %s %s: %s\n", program, what, path, std::strerror(errno));
+std::FILE* Refuse(const char* what, const char* path, int descriptor, char* error,
+                  size_t errorSize) {
+  std::snprintf(error, errorSize, "cannot write %s %s: %s", what, path, std::strerror(errno));
   if (descriptor >= 0) close(descriptor);
   return nullptr;
 }
@@ -33,25 +34,25 @@ void NoteFailure(LogFile* log) {
 
 }  // namespace
 
-std::FILE* OpenOutputFile(const char* program, const char* what, const char* path,
-                          const FileIdentity& script, std::FILE* err) {
+std::FILE* OpenOutputFile(const char* what, const char* path, const FileIdentity& script,
+                          char* error, size_t errorSize) {
   const int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
-  if (descriptor < 0) return Refuse(program, what, path, descriptor, err);
+  if (descriptor < 0) return Refuse(what, path, descriptor, error, errorSize);
   if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
-    std::fprintf(err, "%s: the %s %s is the script itself: refused\n", program, what, path);
+    std::snprintf(error, errorSize, "the %s %s is the script itself: refused", what, path);
     close(descriptor);
     return nullptr;
   }
-  if (!EmptyIfPlainFile(descriptor)) return Refuse(program, what, path, descriptor, err);
+  if (!EmptyIfPlainFile(descriptor)) return Refuse(what, path, descriptor, error, errorSize);
   std::FILE* file = fdopen(descriptor, "w");
-  if (file == nullptr) return Refuse(program, what, path, descriptor, err);
+  if (file == nullptr) return Refuse(what, path, descriptor, error, errorSize);
   return file;
 }
 
 bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
-                 std::FILE* err) {
+                 char* error, size_t errorSize) {
   *log = LogFile{nullptr, program, path, 0};
-  log->file = OpenOutputFile(program, "log", path, script, err);
+  log->file = OpenOutputFile("log", path, script, error, errorSize);
   return log->file != nullptr;
 }
 

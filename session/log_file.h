@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "session/file_identity.h"
@@ -17,15 +18,15 @@ struct LogFile {
   int writeError;  // errno of the first write that failed; 0 while all went well
 };
 
-// False, with one line on err and nothing written or truncated, when the file cannot be
+// False, with one line in error and nothing written or truncated, when the file cannot be
 // opened or is the script.
 bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
-                 std::FILE* err);
+                 char* error, size_t errorSize);
 
 // Opens any output of a run as the log is opened; what names it in the messages ("cannot
 // write what PATH: why", "the what PATH is the script itself: refused"). nullptr on failure.
-std::FILE* OpenOutputFile(const char* program, const char* what, const char* path,
-                          const FileIdentity& script, std::FILE* err);
+std::FILE* OpenOutputFile(const char* what, const char* path, const FileIdentity& script,
+                          char* error, size_t errorSize);
 
 // A debug sink; context is the LogFile.
 void WriteToLogFile(const char* text, void* context);

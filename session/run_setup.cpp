@@ -4,25 +4,20 @@
 
 namespace tolv {
 
-bool LoadRunScript(const char* program, SimOptions* options, ScriptFile* script, FILE* err) {
-  if (!LoadScriptFile(program, options->scriptPath, script, err)) return false;
-  char error[256];
-  if (ChooseSeed(options->seedGiven, options->seed, script->script, options->scriptPath,
-                 &options->seed, error, sizeof error)) {
-    return true;
-  }
-  std::fprintf(err, "%s: %s\n", program, error);
-  return false;
+bool LoadRunScript(SimOptions* options, ScriptFile* script, char* error, size_t errorSize) {
+  return LoadScriptFile(options->scriptPath, script, error, errorSize) &&
+         ChooseSeed(options->seedGiven, options->seed, script->script, options->scriptPath,
+                    &options->seed, error, errorSize);
 }
 
 bool StartDebugLog(const char* program, const char* path, const FileIdentity& script, LogFile* log,
-                   FILE* err) {
+                   char* error, size_t errorSize) {
   *log = LogFile{};
   if (path == nullptr) {
     SetDebugSink(DiscardDebugText, nullptr);
     return true;
   }
-  if (!OpenLogFile(program, path, script, log, err)) return false;
+  if (!OpenLogFile(program, path, script, log, error, errorSize)) return false;
   SetDebugSink(WriteToLogFile, log);
   return true;
 }

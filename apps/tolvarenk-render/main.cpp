@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   }
   ScriptFile script;
   LogFile log;
-  if (!LoadRunScript(kProgram, &options.run, &script, stderr) ||
-      !StartDebugLog(kProgram, options.run.logPath, script.identity, &log, stderr)) {
+  if (!LoadRunScript(&options.run, &script, error, sizeof error) ||
+      !StartDebugLog(kProgram, options.run.logPath, script.identity, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   int exitCode = kExitFailed;

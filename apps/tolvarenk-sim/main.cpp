@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
   }
   ScriptFile script;
   LogFile log;
-  if (!LoadRunScript(kProgram, &options, &script, stderr) ||
-      !StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
+  if (!LoadRunScript(&options, &script, error, sizeof error) ||
+      !StartDebugLog(kProgram, options.logPath, script.identity, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   StartUpVesselSlots();

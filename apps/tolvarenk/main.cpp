@@ -30,6 +30,20 @@ namespace {
 constexpr char kProgram[] = "tolvarenk";
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
+constexpr size_t kErrorSize = 1024;
+
+// What the player can try, by what kept the game from starting.
+constexpr char kCheckTheOptions[] = "Check the options given to tolvarenk: --help lists them.";
+constexpr char kCheckTheScript[] =
+    "Check the script given to --replay: it must be there and hold one event a line, as a "
+    "recording made with --record does.";
+constexpr char kCheckTheFolder[] =
+    "Give --record and --log each a file of its own, in a folder that exists and can be "
+    "written.";
+constexpr char kCheckTheGraphics[] =
+    "The game needs a display with OpenGL 3.3 graphics: updating the graphics card's driver "
+    "may help.\n\nThe system's own reason goes to standard error; started from a command "
+    "prompt as \"tolvarenk 2> reason.txt\" the game writes it into reason.txt.";
 
 SessionState session;
 InputState input;
@@ -47,12 +61,20 @@ struct KeptSession {
 
 KeptSession kept;
 
-// A start-up failure is told, on standard error and in a message box where one can be
-// shown, instead of ending silently.
-int Fail(const char* text) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, text);
-  PlatformShowFailure(kProgram, text);
-  return kExitFailed;
+// What failed and what to try, in a message box of its own title.
+void ShowStartFailure(const char* what, const char* toTry) {
+  char text[2 * kErrorSize];
+  std::snprintf(text, sizeof text, "%s\n\n%s", what, toTry);
+  PlatformShowFailure("tolvarenk cannot start", text);
+}
+
+// A command line, script, recording or log the game cannot start with is told on standard
+// error, where the one who typed it reads it, and in a message box too where no one reads
+// standard error (a windowed program on Windows).
+int RefuseToStart(const char* what, const char* toTry) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, what);
+  if (!PlatformShowsStandardError()) ShowStartFailure(what, toTry);
+  return kExitBadInput;
 }
 
 // A recording that stops being written is told once; the game plays on without it.
@@ -95,10 +117,13 @@ int Play(const GameOptions& options, int32_t seed) {
   PlatformWindowDef def = DefaultWindowDef();
   def.fullscreen = options.fullscreen;
   if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
-    int code = Fail(PlatformFailure());
+    // A player who started the game from a menu meets this one: a box everywhere. The
+    // system's reason, often stale or meaningless to a player, stays on standard error.
+    std::fprintf(stderr, "%s: %s\n", kProgram, PlatformFailure());
+    ShowStartFailure("The game's window and its graphics could not start.", kCheckTheGraphics);
     PlatformStopDrawing();
     PlatformQuit();
-    return code;
+    return kExitFailed;
   }
   std::fprintf(stderr, "seed %d\n", seed);  // so that a game worth keeping can be played again
   StartSession(&session, &input, VesselSlots(), seed);
@@ -112,28 +137,24 @@ int Play(const GameOptions& options, int32_t seed) {
 }
 
 // The seed: --seed, else the replayed script's seed line, else the clock's.
-bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed) {
+bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed, char* error) {
   if (!options.seedGiven && !script.hasSeed) {
     *seed = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
     return true;
   }
-  char error[256];
-  if (ChooseSeed(options.seedGiven, options.seed, script, options.replayPath, seed, error,
-                 sizeof error)) {
-    return true;
-  }
-  std::fprintf(stderr, "%s: %s\n", kProgram, error);
-  return false;
+  return ChooseSeed(options.seedGiven, options.seed, script, options.replayPath, seed, error,
+                    kErrorSize);
 }
 
-bool StartRecording(const GameOptions& options, const FileIdentity& script, int32_t seed) {
+bool StartRecording(const GameOptions& options, const FileIdentity& script, int32_t seed,
+                    char* error) {
   if (options.recordPath == nullptr) return true;
   kept.recordPath = options.recordPath;
-  kept.recordFile = OpenOutputFile(kProgram, "recording", options.recordPath, script, stderr);
+  kept.recordFile = OpenOutputFile("recording", options.recordPath, script, error, kErrorSize);
   if (kept.recordFile == nullptr) return false;
   if (BeginRecording(&kept.recording, kept.recordFile, seed)) return true;
-  std::fprintf(stderr, "%s: cannot write recording %s: %s\n", kProgram, options.recordPath,
-               std::strerror(errno));
+  std::snprintf(error, kErrorSize, "cannot write recording %s: %s", options.recordPath,
+                std::strerror(errno));
   std::fclose(kept.recordFile);
   kept.recordFile = nullptr;
   return false;
@@ -154,19 +175,25 @@ void EndSession() {
 }
 
 int Run(const GameOptions& options) {
+  char error[kErrorSize];
   ScriptFile script;
-  if (!LoadScriptFile(kProgram, options.replayPath, &script, stderr)) return kExitBadInput;
+  if (!LoadScriptFile(options.replayPath, &script, error, sizeof error)) {
+    return RefuseToStart(error, kCheckTheScript);
+  }
   int32_t seed = 0;
-  if (!ChooseGameSeed(options, script.script, &seed)) return kExitBadInput;
+  if (!ChooseGameSeed(options, script.script, &seed, error)) {
+    return RefuseToStart(error, kCheckTheOptions);
+  }
   LogFile log{};
   if (LogsToStandardError(options)) {
     SetDebugSink(nullptr, nullptr);
-  } else if (!StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
-    return kExitBadInput;
+  } else if (!StartDebugLog(kProgram, options.logPath, script.identity, &log, error,
+                            sizeof error)) {
+    return RefuseToStart(error, kCheckTheFolder);
   }
-  if (!StartRecording(options, script.identity, seed)) {
+  if (!StartRecording(options, script.identity, seed, error)) {
     StopDebugLog(&log, stderr);
-    return kExitBadInput;
+    return RefuseToStart(error, kCheckTheFolder);
   }
   kept.replay = ScriptPlayer{&script.script, 0};
   kept.replaying = ScriptEventsLeft(kept.replay) > 0;
@@ -188,7 +215,7 @@ using namespace tolv;
 int main(int argc, char** argv) {
   const Utf8Arguments arguments(argc, argv);
   GameOptions options;
-  char error[512];
+  char error[kErrorSize];
   switch (ParseGameOptions(arguments.count(), arguments.values(), &options, error,
                            sizeof error)) {
     case GameOptionsResult::Help:
@@ -198,9 +225,11 @@ int main(int argc, char** argv) {
     case GameOptionsResult::Version:
       std::fputs(kGameVersion, stdout);
       return 0;
-    case GameOptionsResult::Error:
-      std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kGameUsage);
-      return kExitBadInput;
+    case GameOptionsResult::Error: {
+      const int code = RefuseToStart(error, kCheckTheOptions);
+      std::fputs(kGameUsage, stderr);
+      return code;
+    }
     case GameOptionsResult::Play:
       break;
   }

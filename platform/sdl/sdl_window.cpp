@@ -156,6 +156,14 @@ void PlatformShowFailure(const char* title, const char* text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
 }
 
+bool PlatformShowsStandardError() {
+#ifdef _WIN32
+  return false;
+#else
+  return true;
+#endif
+}
+
 void PlatformShowWindow() {
   SDL_ShowWindow(window);
 }

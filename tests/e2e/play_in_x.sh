@@ -200,7 +200,7 @@ for variant in old-gl no-glx; do
   game_pid=$!
   for _ in $(seq 200); do
     kill -0 "$game_pid" 2>/dev/null || break
-    box=$(xdotool search --onlyvisible --name '^tolvarenk$' 2>/dev/null | head -n1 || true)
+    box=$(xdotool search --onlyvisible --name '^tolvarenk cannot start$' 2>/dev/null | head -n1 || true)
     [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
     sleep 0.1
   done

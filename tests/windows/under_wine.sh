@@ -185,6 +185,45 @@ done < <(grep '^[a-z]' "$golden/traces.txt")
 check "trace of a generated 6,000-frame session" same_trace long --seed 17 --frames 6000 \
   --script "$work/long.script" --trace --check
 
+# -- the game's start-up failures: nobody sees a windowed program's standard error
+
+# The game shows the failure in a message box titled "tolvarenk cannot start" and waits
+# for it; once its OK is pressed, it exits with 2, the reason on standard error too.
+fails_in_a_box() {
+  local want_err=$1 code=0 box
+  shift
+  win "$game_exe" "$@" >"$work/box.out" 2>"$work/box.err" </dev/null &
+  game_pid=$!
+  box=$(timeout 30 xdotool search --sync --onlyvisible --name '^tolvarenk cannot start$' |
+    head -n1)
+  [ -n "$box" ] && kill -0 "$game_pid" 2>/dev/null ||
+    { echo "  tolvarenk.exe $*: no message box; stderr '$(head -c 200 "$work/box.err")'" >&2; return 1; }
+  # A click on OK, at the middle of the box's foot, once the box takes clicks, which may be a
+  # moment after it shows. (A key sent to the box can reach the next program's box too.)
+  local tries X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  for tries in $(seq 40); do
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
+    sleep 0.5
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  kill -0 "$game_pid" 2>/dev/null && { echo "  the box did not close" >&2; return 1; }
+  wait "$game_pid" || code=$?
+  game_pid=
+  [ "$code" -eq 2 ] && grep -q -- "$want_err" "$work/box.err" || {
+    echo "  tolvarenk.exe $*: exit $code, stderr '$(head -c 200 "$work/box.err")'" >&2
+    return 1
+  }
+}
+
+check "an unknown option shows in a box" fails_in_a_box "unknown option '--bogus'" --bogus
+check "a seed out of range shows in a box" fails_in_a_box \
+  "--seed must be a whole number from 0 to 32767, not '99999'" --seed 99999
+check "a missing script to replay shows in a box" fails_in_a_box "cannot read script" \
+  --replay "$work/missing.script"
+check "a recording into a missing folder shows in a box" fails_in_a_box "cannot write recording" \
+  --record "$work/absent/game.script"
+
 # -- the game
 
 # Starts the game; sets window, and left and top: the corner of its picture on the screen
