@@ -71,6 +71,19 @@ for program in "$work/unpacked"/usr/games/*; do
   if grep -qF "$build" "$program"; then fail "$(basename "$program") names the build folder"; fi
 done
 
+echo "-- licences"
+# The game under the MIT licence (Debian's name for it: Expat), the font under its own,
+# each with its whole text; AppStream tells the same.
+copyright="$work/unpacked/usr/share/doc/tolvarenk/copyright"
+grep -qx 'License: Expat' "$copyright" && grep -qx 'License: bitstream-vera' "$copyright" ||
+  fail "the copyright file does not give both licences"
+for text in "$root/LICENSE" "$root/dist/font-licence.txt"; do
+  last=$(grep -v '^ *$' "$text" | tail -n1)
+  grep -qxF " $last" "$copyright" || fail "the copyright file lacks the end of $(basename "$text")"
+done
+grep -q '<project_license>MIT</project_license>' "$work/unpacked"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the AppStream metadata does not give the MIT licence"
+
 echo "-- programs and manual pages"
 # Without a display, so that a program that took --help for a start could not open a window.
 quiet() { timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1 || true; }

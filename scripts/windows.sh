@@ -26,7 +26,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs" --target tolvarenk tolvarenk-sim
 
-# The package: the programs, stripped, and a short README.txt.
+# The package: the programs, stripped, a short README.txt, the game's licence and the
+# licence of the font compiled into it, with Windows' line ends.
 version=$(sed -n 's/^project(tolvarenk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 version=${version:-0.0.0}
 name=tolvarenk-$version-windows-x86_64
@@ -37,5 +38,7 @@ for program in "$build"/apps/*/*.exe; do
   [ -f "$program" ] && x86_64-w64-mingw32-strip -o "$stage/$(basename "$program")" "$program"
 done
 sed "s/@VERSION@/$version/" "$root/dist/windows/README.txt" | sed 's/$/\r/' >"$stage/README.txt"
+sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
+sed 's/$/\r/' "$root/dist/font-licence.txt" >"$stage/font-licence.txt"
 (cd "$build/package" && zip -q -X -r "../$name.zip" "$name")
 echo "windows: $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"

@@ -64,11 +64,12 @@ check() {
 # The programs and what a player reads, and nothing else.
 package_holds_its_files() {
   local want got
-  want=$(printf '%s\n' README.txt tolvarenk-sim.exe tolvarenk.exe)
+  want=$(printf '%s\n' LICENSE.txt README.txt font-licence.txt tolvarenk-sim.exe tolvarenk.exe)
   got=$(cd "$package" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
   [ "$got" = "$want" ] || { echo "  the package holds: $(echo $got)" >&2; return 1; }
 }
-check "the package holds the programs and README.txt, and nothing else" package_holds_its_files
+check "the package holds the programs, README.txt and the licences, and nothing else" \
+  package_holds_its_files
 
 # -- the game's resources, read back from its program file: the icon the Linux package
 # draws, the project's version, a manifest declaring per-monitor DPI awareness
