@@ -2,8 +2,9 @@
 # Checks the installed game and its Debian package, from the normal build in build/ (builds
 # nothing): the installed desktop entry and AppStream metadata validate; `cpack -G DEB`
 # makes the package; lintian finds no error and no warning in it; its files lie only where
-# the system expects a game's files, with nothing from the build tree; and the game
-# unpacked from it starts in an X server and finds its font.
+# the system expects a game's files, with nothing from the build tree; its licences and
+# manual pages are whole; and the game unpacked from it starts in an X server and finds its
+# font.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
@@ -99,6 +100,13 @@ for program in "$work/unpacked"/usr/games/*; do
   if grep -q -- --version <<<"$usage"; then
     [ "$(quiet "$program" --version)" = "$name $version" ] || fail "$name --version does not say $version"
   fi
+  # Each page gives the exit status and, under SEE ALSO, the pages of the other programs.
+  zcat "$page" | grep -qx '\.SH EXIT STATUS' || fail "$name's manual page has no EXIT STATUS"
+  for other in "$work/unpacked"/usr/games/*; do
+    [ "$other" = "$program" ] && continue
+    zcat "$page" | sed -n '/^\.SH SEE ALSO/,$p' | grep -q "^\.BR $(basename "$other") (6)" ||
+      fail "$name's manual page does not name $(basename "$other")(6) under SEE ALSO"
+  done
 done
 
 echo "-- the unpacked package in an X server"
