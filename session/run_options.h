@@ -2,11 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+
+#include "session/command_line.h"
 
 namespace tolv {
 
 // The runner's command line:
 //   tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] [--check]
+//   tolvarenk-sim --help | --version
 // --seed may be left out when the script has a seed line.
 
 struct SimOptions {
@@ -20,15 +24,27 @@ struct SimOptions {
   bool check;              // verify the world after every frame
 };
 
-enum class OptionsResult { Run, Help, Error };
+enum class OptionsResult { Run, Help, Version, Error };
 
 OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* options, char* error,
                            size_t errorSize);
 
+// The usage (for errors too) and "tolvarenk-sim VERSION".
 extern const char kSimUsage[];
+extern const char kSimVersion[];
+
+// --help: the usage, every option, the script's lines, the closing line and the exit codes.
+void WriteSimHelp(std::FILE* out);
+
+// For --help of every program that plays a scripted run: the lines of the options
+// ReadScriptedRunOption reads, and the script's lines.
+extern const char kScriptedRunOptionsHelp[];
+extern const char kScriptLinesHelp[];
+
+// OptionKind as a scripted run's programs answer it; Run for their own options.
+OptionsResult AnswerFor(OptionKind kind);
 
 // For programs that take a scripted run's options among their own.
-struct CommandLine;
 // Reads --seed, --frames, --script or --log into options: false when option is none of
 // them; *read tells whether its value was good.
 bool ReadScriptedRunOption(CommandLine* line, const char* option, SimOptions* options, bool* read);

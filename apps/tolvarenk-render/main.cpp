@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
   char error[512];
   switch (ParseRenderOptions(argc, argv, &options, error, sizeof error)) {
     case OptionsResult::Help:
-      std::fputs(kRenderUsage, stdout);
+      WriteRenderHelp(stdout);
+      return 0;
+    case OptionsResult::Version:
+      std::fputs(kRenderVersion, stdout);
       return 0;
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kRenderUsage);

@@ -6,14 +6,41 @@ namespace tolv {
 
 const char kRenderUsage[] =
     "usage: tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]\n"
-    "                        [--png FILE] [--webp FILE [--every K] [--scale F]]\n";
+    "                        [--png FILE] [--webp FILE [--every K] [--scale F]]\n"
+    "       tolvarenk-render --help | --version\n";
+
+const char kRenderVersion[] = "tolvarenk-render " TOLV_VERSION "\n";
+
+namespace {
+
+const char kRenderOwnOptionsHelp[] =
+    "  --png FILE      write the last frame to FILE as a 1,024 x 768 PNG picture\n"
+    "  --webp FILE     write the run to FILE as an animated WebP\n"
+    "  --every K       take every K-th frame into the animation, from frame 0 (2 unless\n"
+    "                  given; at most 3600)\n"
+    "  --scale F       the animation's size against the screen's (0.5 unless given; at most 2)\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n";
+
+const char kRenderEndHelp[] =
+    "The run closes with the runner's line: frames N vessels C score S over 0|1\n"
+    "exit status: 0 done, 1 a picture or other output could not be written, 2 bad command\n"
+    "line or script (nothing run)\n";
+
+}  // namespace
+
+void WriteRenderHelp(std::FILE* out) {
+  std::fprintf(out, "%s\n%s%s\n%s\n%s", kRenderUsage, kScriptedRunOptionsHelp,
+               kRenderOwnOptionsHelp, kScriptLinesHelp, kRenderEndHelp);
+}
 
 OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
                                  char* error, size_t errorSize) {
   *options = RenderOptions{SimOptions{}, nullptr, nullptr, kDefaultEvery, kDefaultScale};
   CommandLine line = BeginCommandLine(argc, argv, error, errorSize);
   while (const char* option = NextOption(&line)) {
-    if (IsOption(option, "--help") || IsOption(option, "-h")) return OptionsResult::Help;
+    const OptionsResult answer = AnswerFor(SortOption(&line, option));
+    if (answer != OptionsResult::Run) return answer;
     bool read = true;
     if (IsOption(option, "--png")) {
       read = ReadFileValue(&line, option, &options->pngPath);

@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
   char error[512];
   switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
-      std::fputs(kSimUsage, stdout);
+      WriteSimHelp(stdout);
+      return 0;
+    case OptionsResult::Version:
+      std::fputs(kSimVersion, stdout);
       return 0;
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kSimUsage);

@@ -7,7 +7,7 @@ namespace tolv {
 
 // The game's command line:
 //   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]
-//             [--help] [--version]
+//   tolvarenk --help | --version
 
 struct GameOptions {
   int32_t seed;            // slot 0's random source, 0..32,767

@@ -28,21 +28,43 @@ namespace {
 constexpr char kProgram[] = "tolvarenk";
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
+constexpr size_t kErrorSize = 1024;
+
+// What the player can try, by what kept the game from starting.
+constexpr char kCheckTheOptions[] = "Check the options given to tolvarenk: --help lists them.";
+constexpr char kCheckTheScript[] =
+    "Check the script given to --replay: it must be there and hold one event a line, as a "
+    "recording made with --record does.";
+constexpr char kCheckTheFolder[] =
+    "Give --record and --log each a file of its own, in a folder that exists and can be "
+    "written.";
+constexpr char kCheckTheGraphics[] =
+    "The game needs a display with OpenGL 3.3 graphics: updating the graphics card's driver "
+    "may help.\n\nThe system's own reason goes to standard error; started from a command "
+    "prompt as \"tolvarenk 2> reason.txt\" the game writes it into reason.txt.";
 
 KeptSession kept;
 HistoryStrip history;
 
-// A start-up failure is told, on standard error and in a message box where one can be
-// shown, instead of ending silently.
-int Fail(const char* text) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, text);
-  PlatformShowFailure(kProgram, text);
-  return kExitFailed;
+// What failed and what to try, in a message box of its own title.
+void ShowStartFailure(const char* what, const char* toTry) {
+  char text[2 * kErrorSize];
+  std::snprintf(text, sizeof text, "%s\n\n%s", what, toTry);
+  PlatformShowFailure("tolvarenk cannot start", text);
+}
+
+// A command line, script, recording or log the game cannot start with is told on standard
+// error, where the one who typed it reads it, and in a message box too where no one reads
+// standard error (a windowed program on Windows).
+int RefuseToStart(const char* what, const char* toTry) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, what);
+  if (!PlatformShowsStandardError()) ShowStartFailure(what, toTry);
+  return kExitBadInput;
 }
 
 // A recording that stops being written is told once; the game plays on without it.
 void TellRecordingLoss() {
-  char text[512];
+  char text[kErrorSize];
   if (TakeRecordingLoss(&kept, text, sizeof text))
     std::fprintf(stderr, "%s: %s; the game goes on without it\n", kProgram, text);
 }
@@ -57,10 +79,13 @@ int Play(const GameOptions& options) {
   PlatformWindowDef def = DefaultWindowDef();
   def.fullscreen = options.fullscreen;
   if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
-    int code = Fail(PlatformFailure());
+    // A player who started the game from a menu meets this one: a box everywhere. The
+    // system's reason, often stale or meaningless to a player, stays on standard error.
+    std::fprintf(stderr, "%s: %s\n", kProgram, PlatformFailure());
+    ShowStartFailure("The game's window and its graphics could not start.", kCheckTheGraphics);
     PlatformStopDrawing();
     PlatformQuit();
-    return code;
+    return kExitFailed;
   }
   std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
   StartKeptSession(&kept, VesselSlots());
@@ -108,27 +133,27 @@ void EndSession(FILE* record) {
 }
 
 int Run(const GameOptions& options) {
-  char error[512];
+  char error[kErrorSize];
   ScriptFile script;
+  if (!LoadScriptFile(options.replayPath, &script, error, sizeof error)) {
+    return RefuseToStart(error, kCheckTheScript);
+  }
   int32_t seed = 0;
-  if (!LoadScriptFile(options.replayPath, &script, error, sizeof error) ||
-      !ChooseGameSeed(options, script.script, &seed, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    return kExitBadInput;
+  if (!ChooseGameSeed(options, script.script, &seed, error, sizeof error)) {
+    return RefuseToStart(error, kCheckTheOptions);
   }
   LogFile log{};
   if (LogsToStandardError(options)) {
     SetDebugSink(nullptr, nullptr);
   } else if (!StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    return kExitBadInput;
+    return RefuseToStart(error, kCheckTheFolder);
   }
   PrepareKeptSession(&kept, seed, &script.script);
   FILE* record = nullptr;
   if (!StartRecording(options, script.identity, &record, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    StopDebugLog(&log, error, sizeof error);
-    return kExitBadInput;
+    char unused[kErrorSize];
+    StopDebugLog(&log, unused, sizeof unused);
+    return RefuseToStart(error, kCheckTheFolder);
   }
   StartUpVesselSlots();
   int code = Play(options);
@@ -154,7 +179,7 @@ using namespace tolv;
 int main(int argc, char** argv) {
   const Utf8Arguments arguments(argc, argv);
   GameOptions options;
-  char error[512];
+  char error[kErrorSize];
   switch (ParseGameOptions(arguments.count(), arguments.values(), &options, error,
                            sizeof error)) {
     case GameOptionsResult::Help:
@@ -164,9 +189,11 @@ int main(int argc, char** argv) {
     case GameOptionsResult::Version:
       std::fputs(kGameVersion, stdout);
       return 0;
-    case GameOptionsResult::Error:
-      std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kGameUsage);
-      return kExitBadInput;
+    case GameOptionsResult::Error: {
+      const int code = RefuseToStart(error, kCheckTheOptions);
+      std::fputs(kGameUsage, stderr);
+      return code;
+    }
     case GameOptionsResult::Play:
       break;
   }

@@ -70,6 +70,11 @@ TEST_P(RenderOptionsTable, RefusesBadInputWithAClearMessage) {
 
 const RenderCase kCases[] = {
     {{"--help"}, OptionsResult::Help, ""},
+    {{"--version"}, OptionsResult::Version, ""},
+    {{"--png", "a.png", "--help"}, OptionsResult::Error, "--help takes no other arguments"},
+    {{"--seed", "1", "--frames", "5", "--png", "a.png", "--png", "b.png"},
+     OptionsResult::Error,
+     "--png is given twice"},
     {{"--seed", "1", "--frames", "5"},
      OptionsResult::Error,
      "nothing to draw: give --png FILE, --webp FILE or both"},
