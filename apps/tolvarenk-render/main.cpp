@@ -6,6 +6,7 @@
 #include "apps/tolvarenk-render/render_options.h"
 #include "apps/tolvarenk-render/render_run.h"
 #include "platform/platform.h"
+#include "session/process_start.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
 
@@ -30,6 +31,14 @@ bool StartOffscreenDrawing() {
   return false;
 }
 
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushStandardOutput(error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitFailed;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -37,12 +46,13 @@ bool StartOffscreenDrawing() {
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
   RenderOptions options;
   char error[512];
   switch (ParseRenderOptions(argc, argv, &options, error, sizeof error)) {
     case OptionsResult::Help:
       std::fputs(kRenderUsage, stdout);
-      return 0;
+      return AfterAnswer();
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kRenderUsage);
       return kExitBadInput;

@@ -160,8 +160,10 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   std::fprintf(out, "%s\n", summary);
+  const bool told = std::fflush(out) == 0 && std::ferror(out) == 0;
+  if (!told) std::fprintf(err, "%s: cannot write the output\n", kProgram);
   DestroyVesselSlots();
-  return ok ? 0 : kExitPictureFailed;
+  return ok && told ? 0 : kExitPictureFailed;
 }
 
 }  // namespace tolv

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/tolvarenk-sim/sim_run.h"
+#include "session/process_start.h"
 #include "session/run_options.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
@@ -16,6 +17,14 @@ constexpr char kProgram[] = "tolvarenk-sim";
 constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
 
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushStandardOutput(error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitOutputFailed;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -23,6 +32,7 @@ constexpr int kExitOutputFailed = 1;
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
   UseUntranslatedStandardStreams();
   const Utf8Arguments arguments(argc, argv);
   SimOptions options;
@@ -30,7 +40,7 @@ int main(int argc, char** argv) {
   switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
       std::fputs(kSimUsage, stdout);
-      return 0;
+      return AfterAnswer();
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kSimUsage);
       return kExitBadInput;

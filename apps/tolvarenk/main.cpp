@@ -13,6 +13,7 @@
 #include "render/draw_frame.h"
 #include "session/kept_session.h"
 #include "session/log_file.h"
+#include "session/process_start.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
 #include "session/start_up.h"
@@ -96,15 +97,19 @@ bool StartRecording(const GameOptions& options, const FileIdentity& script, FILE
 }
 
 // The recording is finished before the summary reaches standard output, so that nothing
-// done with the output (a closed pipe) can cost the recording its end.
-void EndSession(FILE* record) {
+// done with the output (a closed pipe) can cost the recording its end. False when the
+// summary could not be written.
+bool EndSession(FILE* record) {
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);
   TellRecordingLoss();
   if (record != nullptr) std::fclose(record);
   std::printf("%s\n", summary);
-  std::fflush(stdout);
+  char error[128];
+  if (FlushStandardOutput(error, sizeof error)) return true;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return false;
 }
 
 int Run(const GameOptions& options) {
@@ -133,7 +138,7 @@ int Run(const GameOptions& options) {
   StartUpVesselSlots();
   int code = Play(options);
   if (code == 0) {
-    EndSession(record);
+    if (!EndSession(record)) code = kExitFailed;
   } else if (record != nullptr) {
     std::fclose(record);
   }
@@ -145,6 +150,14 @@ int Run(const GameOptions& options) {
   return code;
 }
 
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushStandardOutput(error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitFailed;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -152,6 +165,7 @@ int Run(const GameOptions& options) {
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
   const Utf8Arguments arguments(argc, argv);
   GameOptions options;
   char error[512];
@@ -160,10 +174,10 @@ int main(int argc, char** argv) {
     case GameOptionsResult::Help:
       std::fputs(kGameUsage, stdout);
       std::fputs(kGameOptionsAndControls, stdout);
-      return 0;
+      return AfterAnswer();
     case GameOptionsResult::Version:
       std::fputs(kGameVersion, stdout);
-      return 0;
+      return AfterAnswer();
     case GameOptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kGameUsage);
       return kExitBadInput;
