@@ -52,6 +52,21 @@ bool Utf8PathExists(const char* path) {
   return widePath != nullptr && GetFileAttributesW(widePath.get()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The C library's rename refuses to replace a file there.
+bool ReplaceUtf8File(const char* from, const char* to) {
+  std::unique_ptr<wchar_t[]> wideFrom = ToWide(from);
+  std::unique_ptr<wchar_t[]> wideTo = ToWide(to);
+  if (wideFrom == nullptr || wideTo == nullptr) return false;
+  if (MoveFileExW(wideFrom.get(), wideTo.get(), MOVEFILE_REPLACE_EXISTING) != 0) return true;
+  errno = EACCES;
+  return false;
+}
+
+bool RemoveUtf8File(const char* path) {
+  std::unique_ptr<wchar_t[]> widePath = ToWide(path);
+  return widePath != nullptr && _wunlink(widePath.get()) == 0;
+}
+
 #else
 
 std::FILE* OpenUtf8File(const char* path, const char* mode) {
@@ -65,6 +80,14 @@ int OpenUtf8Descriptor(const char* path, int flags, int mode) {
 bool Utf8PathExists(const char* path) {
   struct stat entry;
   return stat(path, &entry) == 0;
+}
+
+bool ReplaceUtf8File(const char* from, const char* to) {
+  return std::rename(from, to) == 0;
+}
+
+bool RemoveUtf8File(const char* path) {
+  return unlink(path) == 0;
 }
 
 #endif

@@ -16,4 +16,11 @@ int OpenUtf8Descriptor(const char* path, int flags, int mode);
 // True when something (a file, a folder) has that name.
 bool Utf8PathExists(const char* path);
 
+// Puts the file from in the place of to, replacing what is there in one step. False, with
+// errno set, on failure.
+bool ReplaceUtf8File(const char* from, const char* to);
+
+// Removes the file. False, with errno set, on failure.
+bool RemoveUtf8File(const char* path);
+
 }  // namespace tolv

@@ -39,6 +39,20 @@ int AfterAnswer() {
   return kExitFailed;
 }
 
+// The still and the animation, claimed with the run's other files: neither may be the
+// script, the log or the other picture.
+bool ClaimPictures(const RenderOptions& options, RunFiles* files, RunFile** png, RunFile** webp,
+                   char* error, size_t errorSize) {
+  *png = ClaimRunOutput(files, "picture", options.pngPath, OutputKind::Whole, error, errorSize);
+  const bool pngClaimed = *png != nullptr || options.pngPath == nullptr;
+  *webp = pngClaimed ? ClaimRunOutput(files, "animation", options.webpPath, OutputKind::Whole,
+                                      error, errorSize)
+                     : nullptr;
+  if (pngClaimed && (*webp != nullptr || options.webpPath == nullptr)) return true;
+  DropRunFiles(files);
+  return false;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -60,16 +74,27 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  LogFile log;
-  if (!LoadRunScript(&options.run, &script, error, sizeof error) ||
-      !StartDebugLog(options.run.logPath, script.identity, &log, error, sizeof error)) {
+  RunFiles files;
+  RunFile* logOutput = nullptr;
+  RunFile* png = nullptr;
+  RunFile* webp = nullptr;
+  const bool claimed =
+      LoadRunScript(&options.run, &script, error, sizeof error) &&
+      ClaimScriptAndLog(options.run, script, &files, &logOutput, error, sizeof error) &&
+      ClaimPictures(options, &files, &png, &webp, error, sizeof error);
+  if (!claimed) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   int exitCode = kExitFailed;
+  LogFile log{};
   if (StartOffscreenDrawing()) {
-    StartUpVesselSlots();
-    exitCode = RenderRun(options, script.script, stdout, stderr);
+    if (StartDebugLog(logOutput, &log, error, sizeof error)) {
+      StartUpVesselSlots();
+      exitCode = RenderRun(options, script.script, png, webp, stdout, stderr);
+    } else {
+      std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    }
     PlatformStopDrawing();
     PlatformQuit();
   }
@@ -77,5 +102,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     if (exitCode == 0) exitCode = kExitFailed;
   }
+  DropRunFiles(&files);
   return exitCode;
 }

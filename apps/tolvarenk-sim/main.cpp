@@ -48,10 +48,17 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  LogFile log;
+  RunFiles files;
+  RunFile* logOutput = nullptr;
   if (!LoadRunScript(&options, &script, error, sizeof error) ||
-      !StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+      !ClaimScriptAndLog(options, script, &files, &logOutput, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  LogFile log;
+  if (!StartDebugLog(logOutput, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    DropRunFiles(&files);
     return kExitBadInput;
   }
   StartUpVesselSlots();
@@ -60,5 +67,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     if (exitCode == 0) exitCode = kExitOutputFailed;
   }
+  DropRunFiles(&files);
   return exitCode;
 }

@@ -13,6 +13,7 @@
 #include "render/draw_frame.h"
 #include "session/kept_session.h"
 #include "session/log_file.h"
+#include "session/run_files.h"
 #include "session/process_start.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
@@ -54,24 +55,14 @@ void RunFrame() {
   DrawFrame(&kept.state, &history);
 }
 
-int Play(const GameOptions& options) {
-  PlatformWindowDef def = DefaultWindowDef();
-  def.fullscreen = options.fullscreen;
-  if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
-    int code = Fail(PlatformFailure());
-    PlatformStopDrawing();
-    PlatformQuit();
-    return code;
-  }
-  std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
-  StartKeptSession(&kept, VesselSlots());
-  PlatformShowWindow();
-  StartHistory(&history);
-  PlatformRunFrames(&kept.input, RunFrame);
-  PlatformStopDrawing();
-  PlatformQuit();
-  return 0;
-}
+// The outputs a game writes: the log (unless it goes to standard error) and the recording.
+struct GameFiles {
+  RunFiles files;
+  RunFile* log;
+  RunFile* recording;
+  LogFile logFile;
+  FILE* record;  // the recording's, once taken
+};
 
 // The seed: --seed, else the replayed script's seed line, else the clock's.
 bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed, char* error,
@@ -82,29 +73,42 @@ bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* s
   return ChooseSeed(given, script, options.replayPath, clock, seed, error, errorSize);
 }
 
-// The recording, when one is asked for: open, and its seed line written.
-bool StartRecording(const GameOptions& options, const FileIdentity& script, FILE** record,
+// Before the window: every output opened and checked, none written, so that a game that
+// cannot start leaves each file as it was.
+bool ClaimGameFiles(const GameOptions& options, const ScriptFile& script, GameFiles* game,
                     char* error, size_t errorSize) {
-  *record = nullptr;
-  if (options.recordPath == nullptr) return true;
-  *record = OpenOutputFile("recording", options.recordPath, script, error, errorSize);
-  if (*record == nullptr) return false;
-  if (KeepRecording(&kept, *record, options.recordPath)) return true;
+  AddRunInput(&game->files, "script", options.replayPath, script.identity);
+  const char* logPath = LogsToStandardError(options) ? nullptr : options.logPath;
+  game->log = ClaimRunOutput(&game->files, "log", logPath, OutputKind::InPlace, error, errorSize);
+  if (game->log == nullptr && logPath != nullptr) return false;
+  game->recording = ClaimRunOutput(&game->files, "recording", options.recordPath,
+                                   OutputKind::InPlace, error, errorSize);
+  return game->recording != nullptr || options.recordPath == nullptr;
+}
+
+// Once the window and the drawing are up: the log and the recording emptied and begun.
+bool TakeGameFiles(const GameOptions& options, GameFiles* game, char* error, size_t errorSize) {
+  if (LogsToStandardError(options)) {
+    SetDebugSink(nullptr, nullptr);
+  } else if (!StartDebugLog(game->log, &game->logFile, error, errorSize)) {
+    return false;
+  }
+  if (game->recording == nullptr) return true;
+  game->record = TakeRunOutput(game->recording, error, errorSize);
+  if (game->record == nullptr) return false;
+  if (KeepRecording(&kept, game->record, options.recordPath)) return true;
   DescribeRecordingFault(kept.recording, error, errorSize);
-  std::fclose(*record);
-  *record = nullptr;
   return false;
 }
 
 // The recording is finished before the summary reaches standard output, so that nothing
 // done with the output (a closed pipe) can cost the recording its end. False when the
 // summary could not be written.
-bool EndSession(FILE* record) {
+bool EndSession() {
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);
   TellRecordingLoss();
-  if (record != nullptr) std::fclose(record);
   std::printf("%s\n", summary);
   char error[128];
   if (FlushStandardOutput(error, sizeof error)) return true;
@@ -112,41 +116,58 @@ bool EndSession(FILE* record) {
   return false;
 }
 
+// Closes the outputs; false when some of the log did not reach its file.
+bool CloseGameFiles(GameFiles* game) {
+  if (game->record != nullptr) std::fclose(game->record);
+  game->record = nullptr;
+  char error[512];
+  const bool logged = StopDebugLog(&game->logFile, error, sizeof error);
+  if (!logged) std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  DropRunFiles(&game->files);
+  return logged;
+}
+
+// The window, then the files, then the session. Returns the exit code.
+int Play(const GameOptions& options, GameFiles* game) {
+  PlatformWindowDef def = DefaultWindowDef();
+  def.fullscreen = options.fullscreen;
+  int code = 0;
+  char error[512];
+  if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
+    code = Fail(PlatformFailure());
+  } else if (!TakeGameFiles(options, game, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    code = kExitBadInput;
+  } else {
+    StartUpVesselSlots();
+    std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
+    StartKeptSession(&kept, VesselSlots());
+    PlatformShowWindow();
+    StartHistory(&history);
+    PlatformRunFrames(&kept.input, RunFrame);
+    if (!EndSession()) code = kExitFailed;
+  }
+  PlatformStopDrawing();
+  PlatformQuit();
+  return code;
+}
+
 int Run(const GameOptions& options) {
   char error[512];
   ScriptFile script;
   int32_t seed = 0;
+  GameFiles game{};
   if (!LoadScriptFile(options.replayPath, &script, error, sizeof error) ||
-      !ChooseGameSeed(options, script.script, &seed, error, sizeof error)) {
+      !ChooseGameSeed(options, script.script, &seed, error, sizeof error) ||
+      !ClaimGameFiles(options, script, &game, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    return kExitBadInput;
-  }
-  LogFile log{};
-  if (LogsToStandardError(options)) {
-    SetDebugSink(nullptr, nullptr);
-  } else if (!StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    DropRunFiles(&game.files);
     return kExitBadInput;
   }
   PrepareKeptSession(&kept, seed, &script.script);
-  FILE* record = nullptr;
-  if (!StartRecording(options, script.identity, &record, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    StopDebugLog(&log, error, sizeof error);
-    return kExitBadInput;
-  }
-  StartUpVesselSlots();
-  int code = Play(options);
-  if (code == 0) {
-    if (!EndSession(record)) code = kExitFailed;
-  } else if (record != nullptr) {
-    std::fclose(record);
-  }
+  int code = Play(options, &game);
   DestroyVesselSlots();
-  if (!StopDebugLog(&log, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    if (code == 0) code = kExitFailed;
-  }
+  if (!CloseGameFiles(&game) && code == 0) code = kExitFailed;
   return code;
 }
 
