@@ -40,10 +40,6 @@ Lock LockForWriting(int descriptor) {
   return GetLastError() == ERROR_LOCK_VIOLATION ? Lock::Busy : Lock::NotOffered;
 }
 
-bool Empty(int descriptor) {
-  return _chsize_s(descriptor, 0) == 0;
-}
-
 void Close(int descriptor) {
   _close(descriptor);
 }
@@ -63,10 +59,6 @@ std::unique_ptr<char[]> ResolvedPlace(const char* path) {
 Lock LockForWriting(int descriptor) {
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Lock::Held;
   return errno == EWOULDBLOCK ? Lock::Busy : Lock::NotOffered;
-}
-
-bool Empty(int descriptor) {
-  return ftruncate(descriptor, 0) == 0;
 }
 
 void Close(int descriptor) {
@@ -93,7 +85,7 @@ std::unique_ptr<char[]> ResolvedPlace(const char* path) {
 bool EmptyIfPlainFile(int descriptor) {
   struct stat status;
   if (fstat(descriptor, &status) != 0) return false;
-  return !S_ISREG(status.st_mode) || Empty(descriptor);
+  return !S_ISREG(status.st_mode) || ResizeDescriptor(descriptor, 0);
 }
 
 // Opens without emptying; notes whether the file was made here.

@@ -12,6 +12,8 @@
 #else
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace tolv {
@@ -67,6 +69,24 @@ bool RemoveUtf8File(const char* path) {
   return widePath != nullptr && _wunlink(widePath.get()) == 0;
 }
 
+bool WriteToDescriptor(int descriptor, const char* bytes, size_t size) {
+  while (size > 0) {
+    const int chunk = size > 0x40000000 ? 0x40000000 : static_cast<int>(size);
+    const int written = _write(descriptor, bytes, static_cast<unsigned>(chunk));
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool ResizeDescriptor(int descriptor, uint64_t size) {
+  return _chsize_s(descriptor, static_cast<__int64>(size)) == 0;
+}
+
 #else
 
 std::FILE* OpenUtf8File(const char* path, const char* mode) {
@@ -88,6 +108,24 @@ bool ReplaceUtf8File(const char* from, const char* to) {
 
 bool RemoveUtf8File(const char* path) {
   return unlink(path) == 0;
+}
+
+bool WriteToDescriptor(int descriptor, const char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(descriptor, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool ResizeDescriptor(int descriptor, uint64_t size) {
+  return ftruncate(descriptor, static_cast<off_t>(size)) == 0;
 }
 
 #endif
