@@ -9,6 +9,7 @@
 #include "session/process_start.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
+#include "session/stop_signals.h"
 
 namespace tolv {
 
@@ -61,6 +62,7 @@ using namespace tolv;
 
 int main(int argc, char** argv) {
   PrepareProcess();
+  CatchStopSignals();
   RenderOptions options;
   char error[512];
   switch (ParseRenderOptions(argc, argv, &options, error, sizeof error)) {
@@ -103,5 +105,6 @@ int main(int argc, char** argv) {
     if (exitCode == 0) exitCode = kExitFailed;
   }
   DropRunFiles(&files);
+  if (StopSignal() != 0) EndAsStopped(StopSignal());
   return exitCode;
 }

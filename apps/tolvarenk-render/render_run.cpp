@@ -7,6 +7,7 @@
 #include "render/draw_frame.h"
 #include "render/gfx.h"
 #include "session/kept_session.h"
+#include "session/stop_signals.h"
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 
@@ -158,14 +159,17 @@ int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, 
   Progress progress;
   BeginProgress(&progress);
   bool ok = true;
-  while (ok && kept.framesRun < options.run.frames && StepSession(&kept)) {
+  while (ok && StopSignal() == 0 && kept.framesRun < options.run.frames && StepSession(&kept)) {
     const int32_t frame = kept.framesRun - 1;
     DrawFrame(&kept.state, &history);
     if (pictures.animating && frame % options.every == 0) ok = AddFrame(&pictures, err);
     ReportProgress(&progress, kept.framesRun, options.run.frames, err);
   }
   int exitCode = 0;
-  if (kept.framesRun == 0) {
+  if (StopSignal() != 0) {
+    std::fprintf(err, "%s: stopped at frame %d; no picture written\n", kProgram, kept.framesRun);
+    exitCode = kExitPictureFailed;
+  } else if (kept.framesRun == 0) {
     std::fprintf(err, "%s: nothing to draw: the script ends the session before its first frame\n",
                  kProgram);
     exitCode = kExitNothingDrawn;

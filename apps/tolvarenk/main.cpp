@@ -18,6 +18,7 @@
 #include "session/run_setup.h"
 #include "session/script_file.h"
 #include "session/start_up.h"
+#include "session/stop_signals.h"
 #include "session/summary.h"
 #include "session/utf8_arguments.h"
 #include "session/vessel_slots.h"
@@ -187,6 +188,7 @@ using namespace tolv;
 
 int main(int argc, char** argv) {
   PrepareProcess();
+  CatchStopSignals();
   const Utf8Arguments arguments(argc, argv);
   GameOptions options;
   char error[512];
