@@ -37,9 +37,9 @@ void PrepareProcess() {
 #endif
 }
 
-bool FlushStandardOutput(char* error, size_t errorSize) {
+bool FlushOutput(FILE* output, char* error, size_t errorSize) {
   errno = 0;
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+  if (std::fflush(output) == 0 && std::ferror(output) == 0) return true;
   // A write that failed before this flush left only its mark on the stream, not its reason.
   if (errno != 0) {
     std::snprintf(error, errorSize, "cannot write the output: %s", std::strerror(errno));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 namespace tolv {
 
@@ -13,8 +14,8 @@ namespace tolv {
 //   of ending the program, so that it can still finish its recording and say what failed.
 void PrepareProcess();
 
-// Flushes standard output. False, with "cannot write the output: why" in error, when any of
-// what was written to it was lost (a full disk, a closed pipe).
-bool FlushStandardOutput(char* error, size_t errorSize);
+// Flushes a program's output (standard output, say). False, with "cannot write the output:
+// why" in error, when any of what was written to it was lost (a full disk, a closed pipe).
+bool FlushOutput(FILE* output, char* error, size_t errorSize);
 
 }  // namespace tolv

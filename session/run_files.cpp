@@ -24,6 +24,14 @@ namespace {
 
 enum class Lock { Held, Busy, NotOffered };
 
+// Bytes as written: Windows would otherwise turn each line end into two bytes, and a
+// picture's bytes into garbage.
+#ifdef O_BINARY
+constexpr int kWriteFlags = O_WRONLY | O_BINARY;
+#else
+constexpr int kWriteFlags = O_WRONLY;
+#endif
+
 constexpr int kTemporaryAttempts = 100;
 
 #ifdef _WIN32
@@ -90,11 +98,12 @@ bool EmptyIfPlainFile(int descriptor) {
 
 // Opens without emptying; notes whether the file was made here.
 int OpenKeeping(const char* path, bool* created) {
-  int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  int descriptor = OpenUtf8Descriptor(path, kWriteFlags | O_CREAT | O_EXCL, 0666);
   *created = descriptor >= 0;
   // Existing, or a link that leads nowhere yet.
-  if (descriptor < 0 && errno == EEXIST) descriptor = OpenUtf8Descriptor(path, O_WRONLY, 0);
-  if (descriptor < 0 && errno == ENOENT) descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
+  if (descriptor < 0 && errno == EEXIST) descriptor = OpenUtf8Descriptor(path, kWriteFlags, 0);
+  if (descriptor < 0 && errno == ENOENT)
+    descriptor = OpenUtf8Descriptor(path, kWriteFlags | O_CREAT, 0666);
   return descriptor;
 }
 
@@ -167,7 +176,8 @@ RunFile* ClaimRunOutput(RunFiles* files, const char* what, const char* path, Out
   }
   file->identity = IdentityOfOpenFile(file->descriptor);
   bool refused = Clashes(*files, *file, error, errorSize);
-  if (!refused && LockForWriting(file->descriptor) == Lock::Busy) {
+  // Only a plain file is locked: the null device serves any number of writers.
+  if (!refused && file->identity.known && LockForWriting(file->descriptor) == Lock::Busy) {
     std::snprintf(error, errorSize, "the %s %s is busy: another program is writing it", what, path);
     refused = true;
   }
@@ -209,7 +219,7 @@ FILE* TakeRunOutput(RunFile* output, char* error, size_t errorSize) {
   int descriptor = -1;
   for (int attempt = 0; attempt < kTemporaryAttempts && descriptor < 0; ++attempt) {
     std::snprintf(output->temporary.get(), size, "%s.partial%.0d", output->place.get(), attempt);
-    descriptor = OpenUtf8Descriptor(output->temporary.get(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    descriptor = OpenUtf8Descriptor(output->temporary.get(), kWriteFlags | O_CREAT | O_EXCL, 0666);
     if (descriptor < 0 && errno != EEXIST) break;
   }
   FILE* stream = descriptor >= 0 ? StreamOf(descriptor) : nullptr;

@@ -45,7 +45,7 @@ struct RunFiles {
 // The input a run read, at path (nullptr: none), with the identity it had open.
 void AddRunInput(RunFiles* files, const char* what, const char* path, const FileIdentity& identity);
 
-// Claims the output at path (nullptr: none, and nullptr back). nullptr, with error set,
+// Claims the output at path (kept, not copied; nullptr: none, and nullptr back). nullptr, with error set,
 // when it cannot be opened, is a file named before it ("the log X is the script itself:
 // refused"), or another program holds it ("the recording X is busy: ...").
 RunFile* ClaimRunOutput(RunFiles* files, const char* what, const char* path, OutputKind kind,

@@ -34,6 +34,11 @@ std::unique_ptr<wchar_t[]> ToWide(const char* text) {
   return wide;
 }
 
+long long WriteSome(int descriptor, const char* bytes, size_t size) {
+  const unsigned chunk = size > 0x40000000 ? 0x40000000u : static_cast<unsigned>(size);
+  return _write(descriptor, bytes, chunk);
+}
+
 }  // namespace
 
 std::FILE* OpenUtf8File(const char* path, const char* mode) {
@@ -69,20 +74,6 @@ bool RemoveUtf8File(const char* path) {
   return widePath != nullptr && _wunlink(widePath.get()) == 0;
 }
 
-bool WriteToDescriptor(int descriptor, const char* bytes, size_t size) {
-  while (size > 0) {
-    const int chunk = size > 0x40000000 ? 0x40000000 : static_cast<int>(size);
-    const int written = _write(descriptor, bytes, static_cast<unsigned>(chunk));
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 bool ResizeDescriptor(int descriptor, uint64_t size) {
   return _chsize_s(descriptor, static_cast<__int64>(size)) == 0;
 }
@@ -110,9 +101,23 @@ bool RemoveUtf8File(const char* path) {
   return unlink(path) == 0;
 }
 
+namespace {
+
+long long WriteSome(int descriptor, const char* bytes, size_t size) {
+  return write(descriptor, bytes, size);
+}
+
+}  // namespace
+
+bool ResizeDescriptor(int descriptor, uint64_t size) {
+  return ftruncate(descriptor, static_cast<off_t>(size)) == 0;
+}
+
+#endif
+
 bool WriteToDescriptor(int descriptor, const char* bytes, size_t size) {
   while (size > 0) {
-    const ssize_t written = write(descriptor, bytes, size);
+    const long long written = WriteSome(descriptor, bytes, size);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       if (written == 0) errno = ENOSPC;
@@ -123,11 +128,5 @@ bool WriteToDescriptor(int descriptor, const char* bytes, size_t size) {
   }
   return true;
 }
-
-bool ResizeDescriptor(int descriptor, uint64_t size) {
-  return ftruncate(descriptor, static_cast<off_t>(size)) == 0;
-}
-
-#endif
 
 }  // namespace tolv

@@ -35,7 +35,7 @@ bool StartOffscreenDrawing() {
 // The answer on standard output reached it, or the program fails saying so.
 int AfterAnswer() {
   char error[128];
-  if (FlushStandardOutput(error, sizeof error)) return 0;
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
   std::fprintf(stderr, "%s: %s\n", kProgram, error);
   return kExitFailed;
 }

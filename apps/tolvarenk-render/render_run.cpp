@@ -7,6 +7,7 @@
 #include "render/draw_frame.h"
 #include "render/gfx.h"
 #include "session/kept_session.h"
+#include "session/process_start.h"
 #include "session/stop_signals.h"
 #include "session/summary.h"
 #include "session/vessel_slots.h"
@@ -180,8 +181,9 @@ int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, 
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   std::fprintf(out, "%s\n", summary);
-  const bool told = std::fflush(out) == 0 && std::ferror(out) == 0;
-  if (!told) std::fprintf(err, "%s: cannot write the output\n", kProgram);
+  char error[128];
+  const bool told = FlushOutput(out, error, sizeof error);
+  if (!told) std::fprintf(err, "%s: %s\n", kProgram, error);
   DestroyVesselSlots();
   return exitCode == 0 && !told ? kExitPictureFailed : exitCode;
 }

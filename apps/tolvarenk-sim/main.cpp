@@ -20,7 +20,7 @@ constexpr int kExitOutputFailed = 1;
 // The answer on standard output reached it, or the program fails saying so.
 int AfterAnswer() {
   char error[128];
-  if (FlushStandardOutput(error, sizeof error)) return 0;
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
   std::fprintf(stderr, "%s: %s\n", kProgram, error);
   return kExitOutputFailed;
 }

@@ -112,7 +112,7 @@ bool EndSession() {
   TellRecordingLoss();
   std::printf("%s\n", summary);
   char error[128];
-  if (FlushStandardOutput(error, sizeof error)) return true;
+  if (FlushOutput(stdout, error, sizeof error)) return true;
   std::fprintf(stderr, "%s: %s\n", kProgram, error);
   return false;
 }
@@ -175,7 +175,7 @@ int Run(const GameOptions& options) {
 // The answer on standard output reached it, or the program fails saying so.
 int AfterAnswer() {
   char error[128];
-  if (FlushStandardOutput(error, sizeof error)) return 0;
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
   std::fprintf(stderr, "%s: %s\n", kProgram, error);
   return kExitFailed;
 }

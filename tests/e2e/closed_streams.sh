@@ -24,20 +24,6 @@ close_and_run() {
   game_pid=$!
 }
 
-# finish NAME SECONDS: the program must end by itself within SECONDS, with exit code 0.
-finish() {
-  local name=$1 seconds=$2
-  for _ in $(seq $((seconds * 10))); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "$name: still running after $seconds s"
-  local code=0
-  wait "$game_pid" || code=$?
-  game_pid=
-  [ "$code" -eq 0 ] || fail "$name: exit code $code"
-}
-
 # The log holds the start-up's lines and nothing that was meant for standard output or error.
 clean_log() {
   local name=$1 log=$2
@@ -49,13 +35,13 @@ clean_log() {
 for closed in 0 1 2 all; do
   name=runner.$closed
   close_and_run "$closed" "$name" "$runner" --seed 3 --frames 30 --log "$work/$name.log"
-  finish "$name" 10
+  wait_game "$name" 10
   clean_log "$name" "$work/$name.log"
 
   name=render.$closed
   close_and_run "$closed" "$name" "$renderer" --seed 3 --frames 5 --png "$work/$name.png" \
     --log "$work/$name.log"
-  finish "$name" 20
+  wait_game "$name" 20
   clean_log "$name" "$work/$name.log"
   [ "$(head -c 4 "$work/$name.png" | od -An -c | tr -d ' ')" = '211PNG' ] || fail "$name: no PNG written"
   ! grep -aq 'frames 5 vessels' "$work/$name.png" || fail "$name: the summary is in the picture"
@@ -67,7 +53,7 @@ for closed in 0 1 2 all; do
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared within 15 s"
   xdotool key --window "$window" Escape
-  finish "$name" 10
+  wait_game "$name" 10
   [ "$(head -n1 "$work/$name.script")" = "seed 3" ] || fail "$name: the recording does not start with its seed"
   summary=$("$runner" --frames 100000000 --script "$work/$name.script") ||
     fail "$name: the runner refuses the recording"
