@@ -107,8 +107,10 @@ int OpenKeeping(const char* path, bool* created) {
   return descriptor;
 }
 
-bool Refuse(RunFile* file, char* error, size_t errorSize) {
-  DescribeRunFileFault(*file, error, errorSize);
+// "cannot write WHAT PATH: why" for errno.
+bool Refuse(const RunFile* file, char* error, size_t errorSize) {
+  std::snprintf(error, errorSize, "cannot write %s %s: %s", file->what, file->path,
+                std::strerror(errno != 0 ? errno : EIO));
   return false;
 }
 
@@ -138,12 +140,6 @@ void Unclaim(RunFile* file) {
 }
 
 }  // namespace
-
-bool DescribeRunFileFault(const RunFile& file, char* error, size_t errorSize) {
-  std::snprintf(error, errorSize, "cannot write %s %s: %s", file.what, file.path,
-                std::strerror(errno != 0 ? errno : EIO));
-  return false;
-}
 
 void AddRunInput(RunFiles* files, const char* what, const char* path, const FileIdentity& identity) {
   if (path == nullptr || files->count == kMaxRunFiles) return;

@@ -64,7 +64,4 @@ bool PlaceWholeOutput(RunFile* output, char* error, size_t errorSize);
 // and nothing wrote are removed, and so is any whole output never put in its place.
 void DropRunFiles(RunFiles* files);
 
-// "cannot write WHAT PATH: why" for errno.
-bool DescribeRunFileFault(const RunFile& file, char* error, size_t errorSize);
-
 }  // namespace tolv
