@@ -60,6 +60,10 @@ OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOption
     FailCommandLine(&line, "nothing to draw: give --png FILE, --webp FILE or both");
     return OptionsResult::Error;
   }
+  if (options->run.frames == 0) {
+    FailCommandLine(&line, "nothing to draw: --frames 0 runs no frame");
+    return OptionsResult::Error;
+  }
   return OptionsResult::Run;
 }
 

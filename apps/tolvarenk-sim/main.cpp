@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/tolvarenk-sim/sim_run.h"
+#include "session/process_start.h"
 #include "session/run_options.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
@@ -16,6 +17,14 @@ constexpr char kProgram[] = "tolvarenk-sim";
 constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
 
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitOutputFailed;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -23,6 +32,7 @@ constexpr int kExitOutputFailed = 1;
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
   UseUntranslatedStandardStreams();
   const Utf8Arguments arguments(argc, argv);
   SimOptions options;
@@ -30,10 +40,10 @@ int main(int argc, char** argv) {
   switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
       WriteSimHelp(stdout);
-      return 0;
+      return AfterAnswer();
     case OptionsResult::Version:
       std::fputs(kSimVersion, stdout);
-      return 0;
+      return AfterAnswer();
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kSimUsage);
       return kExitBadInput;
@@ -41,10 +51,17 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  LogFile log;
+  RunFiles files;
+  RunFile* logOutput = nullptr;
   if (!LoadRunScript(&options, &script, error, sizeof error) ||
-      !StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+      !ClaimScriptAndLog(options, script, &files, &logOutput, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  LogFile log;
+  if (!StartDebugLog(logOutput, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    DropRunFiles(&files);
     return kExitBadInput;
   }
   StartUpVesselSlots();
@@ -53,5 +70,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     if (exitCode == 0) exitCode = kExitOutputFailed;
   }
+  DropRunFiles(&files);
   return exitCode;
 }

@@ -210,12 +210,12 @@ EMSCRIPTEN_KEEPALIVE const char* TolvSummaryLine() {
 using namespace tolv;
 
 int main() {
-  char query[1024];
-  PageQuery(query, sizeof query);
+  char query[kMaxQueryBytes + 1];
+  const size_t queryLength = PageQuery(query, sizeof query);
   char error[512];
   const int32_t clockSeed =
       static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
-  if (!ParsePageQuery(query, clockSeed, &page.options, error, sizeof error)) {
+  if (!ParsePageQuery(query, queryLength, clockSeed, &page.options, error, sizeof error)) {
     Fail(error);
     return 0;
   }

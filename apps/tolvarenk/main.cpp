@@ -13,9 +13,12 @@
 #include "render/draw_frame.h"
 #include "session/kept_session.h"
 #include "session/log_file.h"
+#include "session/process_start.h"
+#include "session/run_files.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
 #include "session/start_up.h"
+#include "session/stop_signals.h"
 #include "session/summary.h"
 #include "session/utf8_arguments.h"
 #include "session/vessel_slots.h"
@@ -75,27 +78,14 @@ void RunFrame() {
   DrawFrame(&kept.state, &history);
 }
 
-int Play(const GameOptions& options) {
-  PlatformWindowDef def = DefaultWindowDef();
-  def.fullscreen = options.fullscreen;
-  if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
-    // A player who started the game from a menu meets this one: a box everywhere. The
-    // system's reason, often stale or meaningless to a player, stays on standard error.
-    std::fprintf(stderr, "%s: %s\n", kProgram, PlatformFailure());
-    ShowStartFailure("The game's window and its graphics could not start.", kCheckTheGraphics);
-    PlatformStopDrawing();
-    PlatformQuit();
-    return kExitFailed;
-  }
-  std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
-  StartKeptSession(&kept, VesselSlots());
-  PlatformShowWindow();
-  StartHistory(&history);
-  PlatformRunFrames(&kept.input, RunFrame);
-  PlatformStopDrawing();
-  PlatformQuit();
-  return 0;
-}
+// The outputs a game writes: the log (unless it goes to standard error) and the recording.
+struct GameFiles {
+  RunFiles files;
+  RunFile* log;
+  RunFile* recording;
+  LogFile logFile;
+  FILE* record;  // the recording's, once taken
+};
 
 // The seed: --seed, else the replayed script's seed line, else the clock's.
 bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed, char* error,
@@ -106,68 +96,116 @@ bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* s
   return ChooseSeed(given, script, options.replayPath, clock, seed, error, errorSize);
 }
 
-// The recording, when one is asked for: open, and its seed line written.
-bool StartRecording(const GameOptions& options, const FileIdentity& script, FILE** record,
+// Before the window: every output opened and checked, none written, so that a game that
+// cannot start leaves each file as it was.
+bool ClaimGameFiles(const GameOptions& options, const ScriptFile& script, GameFiles* game,
                     char* error, size_t errorSize) {
-  *record = nullptr;
-  if (options.recordPath == nullptr) return true;
-  *record = OpenOutputFile("recording", options.recordPath, script, error, errorSize);
-  if (*record == nullptr) return false;
-  if (KeepRecording(&kept, *record, options.recordPath)) return true;
+  AddRunInput(&game->files, "script", options.replayPath, script.identity);
+  const char* logPath = LogsToStandardError(options) ? nullptr : options.logPath;
+  game->log = ClaimRunOutput(&game->files, "log", logPath, OutputKind::InPlace, error, errorSize);
+  if (game->log == nullptr && logPath != nullptr) return false;
+  game->recording = ClaimRunOutput(&game->files, "recording", options.recordPath,
+                                   OutputKind::InPlace, error, errorSize);
+  return game->recording != nullptr || options.recordPath == nullptr;
+}
+
+// Once the window and the drawing are up: the log and the recording emptied and begun.
+bool TakeGameFiles(const GameOptions& options, GameFiles* game, char* error, size_t errorSize) {
+  if (LogsToStandardError(options)) {
+    SetDebugSink(nullptr, nullptr);
+  } else if (!StartDebugLog(game->log, &game->logFile, error, errorSize)) {
+    return false;
+  }
+  if (game->recording == nullptr) return true;
+  game->record = TakeRunOutput(game->recording, error, errorSize);
+  if (game->record == nullptr) return false;
+  if (KeepRecording(&kept, game->record, options.recordPath)) return true;
   DescribeRecordingFault(kept.recording, error, errorSize);
-  std::fclose(*record);
-  *record = nullptr;
   return false;
 }
 
 // The recording is finished before the summary reaches standard output, so that nothing
-// done with the output (a closed pipe) can cost the recording its end.
-void EndSession(FILE* record) {
+// done with the output (a closed pipe) can cost the recording its end. False when the
+// summary could not be written.
+bool EndSession() {
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);
   TellRecordingLoss();
-  if (record != nullptr) std::fclose(record);
   std::printf("%s\n", summary);
-  std::fflush(stdout);
+  char error[128];
+  if (FlushOutput(stdout, error, sizeof error)) return true;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return false;
+}
+
+// Closes the outputs; false when some of the log did not reach its file.
+bool CloseGameFiles(GameFiles* game) {
+  if (game->record != nullptr) std::fclose(game->record);
+  game->record = nullptr;
+  char error[512];
+  const bool logged = StopDebugLog(&game->logFile, error, sizeof error);
+  if (!logged) std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  DropRunFiles(&game->files);
+  return logged;
+}
+
+// The window, then the files, then the session. Returns the exit code.
+int Play(const GameOptions& options, GameFiles* game) {
+  PlatformWindowDef def = DefaultWindowDef();
+  def.fullscreen = options.fullscreen;
+  int code = 0;
+  char error[kErrorSize];
+  if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
+    // A player who started the game from a menu meets this one: a box everywhere. The
+    // system's reason, often stale or meaningless to a player, stays on standard error.
+    std::fprintf(stderr, "%s: %s\n", kProgram, PlatformFailure());
+    ShowStartFailure("The game's window and its graphics could not start.", kCheckTheGraphics);
+    code = kExitFailed;
+  } else if (!TakeGameFiles(options, game, error, sizeof error)) {
+    code = RefuseToStart(error, kCheckTheFolder);
+  } else {
+    StartUpVesselSlots();
+    std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
+    StartKeptSession(&kept, VesselSlots());
+    PlatformShowWindow();
+    StartHistory(&history);
+    PlatformRunFrames(&kept.input, RunFrame);
+    if (!EndSession()) code = kExitFailed;
+  }
+  PlatformStopDrawing();
+  PlatformQuit();
+  return code;
 }
 
 int Run(const GameOptions& options) {
   char error[kErrorSize];
   ScriptFile script;
+  int32_t seed = 0;
+  GameFiles game{};
   if (!LoadScriptFile(options.replayPath, &script, error, sizeof error)) {
     return RefuseToStart(error, kCheckTheScript);
   }
-  int32_t seed = 0;
   if (!ChooseGameSeed(options, script.script, &seed, error, sizeof error)) {
     return RefuseToStart(error, kCheckTheOptions);
   }
-  LogFile log{};
-  if (LogsToStandardError(options)) {
-    SetDebugSink(nullptr, nullptr);
-  } else if (!StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+  if (!ClaimGameFiles(options, script, &game, error, sizeof error)) {
+    DropRunFiles(&game.files);
     return RefuseToStart(error, kCheckTheFolder);
   }
   PrepareKeptSession(&kept, seed, &script.script);
-  FILE* record = nullptr;
-  if (!StartRecording(options, script.identity, &record, error, sizeof error)) {
-    char unused[kErrorSize];
-    StopDebugLog(&log, unused, sizeof unused);
-    return RefuseToStart(error, kCheckTheFolder);
-  }
-  StartUpVesselSlots();
-  int code = Play(options);
-  if (code == 0) {
-    EndSession(record);
-  } else if (record != nullptr) {
-    std::fclose(record);
-  }
+  int code = Play(options, &game);
   DestroyVesselSlots();
-  if (!StopDebugLog(&log, error, sizeof error)) {
-    std::fprintf(stderr, "%s: %s\n", kProgram, error);
-    if (code == 0) code = kExitFailed;
-  }
+  if (!CloseGameFiles(&game) && code == 0) code = kExitFailed;
   return code;
+}
+
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitFailed;
 }
 
 }  // namespace
@@ -177,6 +215,8 @@ int Run(const GameOptions& options) {
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
+  CatchStopSignals();
   const Utf8Arguments arguments(argc, argv);
   GameOptions options;
   char error[kErrorSize];
@@ -185,10 +225,10 @@ int main(int argc, char** argv) {
     case GameOptionsResult::Help:
       std::fputs(kGameUsage, stdout);
       std::fputs(kGameOptionsAndControls, stdout);
-      return 0;
+      return AfterAnswer();
     case GameOptionsResult::Version:
       std::fputs(kGameVersion, stdout);
-      return 0;
+      return AfterAnswer();
     case GameOptionsResult::Error: {
       const int code = RefuseToStart(error, kCheckTheOptions);
       std::fputs(kGameUsage, stderr);

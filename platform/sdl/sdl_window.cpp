@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/sdl/display_watch.h"
 #include "platform/sdl/gl_context.h"
 #include "platform/sdl/window_icon.h"
 
@@ -137,6 +138,8 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
   // Set as a hint that overrides the environment, as setting the variable would, on every
   // system (Windows has no setenv).
   if (def.offscreen) SDL_SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
+  // The programs catch the signals to stop themselves (session/stop_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     const bool leftOut = LeaveOutUnreachableWayland();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -156,6 +159,7 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
   char why[512];
   context = CreateGlContext(window, why, sizeof why);
   if (context == nullptr) return SdlFail("cannot start the graphics", why);
+  WatchDisplay(window);
   return true;
 }
 
@@ -187,7 +191,9 @@ void PlatformCloseWindow() {
 
 void PlatformQuit() {
   PlatformCloseWindow();
-  if (startedVideo) SDL_Quit();
+  // With the display gone, SDL's goodbye to it could only fail, and the window system would
+  // end the program on the spot: the program ends without it.
+  if (startedVideo && !DisplayGone()) SDL_Quit();
   startedVideo = false;
 }
 

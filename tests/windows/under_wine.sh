@@ -177,6 +177,27 @@ check "runner reads and writes non-ASCII paths" runner_answers 0 \
   --seed 11 --frames 60 --script "$odd/sçript.script" --log "$odd/lög.txt"
 check "runner's log under a non-ASCII name" grep -q '^vessel size : ' "$odd/lög.txt"
 
+# An output named after the script in another case, or after the other output: refused
+# before anything is written (the file system takes either case for one file).
+printf 'seed 4\n2 left 512 384\n' >"$work/s.script"
+cp "$work/s.script" "$work/s.keep"
+refused_untouched() {
+  local exe=$1 code=0
+  shift
+  win "$exe" "$@" >"$work/out" 2>"$work/err" </dev/null || code=$?
+  [ "$code" -eq 2 ] && grep -q refused "$work/err" && cmp -s "$work/s.script" "$work/s.keep" &&
+    [ ! -e "$work/r.script" ] || {
+    echo "  $*: exit $code, stderr '$(head -c 200 "$work/err")'" >&2
+    return 1
+  }
+}
+check "runner refuses a log that is the script in another case" refused_untouched "$sim_exe" \
+  --script "$work/s.script" --frames 5 --log "$work/S.SCRIPT"
+check "game refuses a log that is the replayed script in another case" refused_untouched \
+  "$game_exe" --replay "$work/s.script" --log "$work/S.Script"
+check "game refuses a log that is its recording in another case" refused_untouched "$game_exe" \
+  --seed 1 --record "$work/r.script" --log "$work/R.SCRIPT"
+
 while read -r name seed frames; do
   check "trace of golden $name" same_trace "$name" --seed "$seed" --frames "$frames" \
     --script "$golden/$name.script" --trace --check
