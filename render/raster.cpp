@@ -1,0 +1,468 @@
+#include "render/raster.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace tolv {
+
+namespace {
+
+constexpr int32_t kSubpixelBits = 8;  // positions are snapped to 1/256 of a pixel
+constexpr int32_t kSubpixelOne = 1 << kSubpixelBits;
+constexpr int32_t kLineHalfWidth = kSubpixelOne / 2;
+constexpr float kPixelCentre = 0.5f;
+
+// A position of the target, x or y, as the vertex stage and the viewport place it: into
+// clip space by position * 2 / size - 1, then into window coordinates.
+struct Placed {
+  float clip;
+  float window;
+};
+
+// a * b + c rounded once, from IEEE double arithmetic alone: the product is exact in
+// double, and a sum that lands exactly halfway between two floats is moved toward the
+// exact value before rounding.
+float FusedMultiplyAdd(float a, float b, float c) {
+  const double product = static_cast<double>(a) * b;
+  const double sum = product + c;
+  uint64_t bits;
+  std::memcpy(&bits, &sum, sizeof bits);
+  const bool halfway = (bits & 0x1FFFFFFFu) == 0x10000000u;
+  if (!halfway || !std::isfinite(sum) || (sum - product == c && sum - c == product))
+    return static_cast<float>(sum);
+  const bool negative = (bits >> 63) != 0;
+  const double error = negative == (c > product) ? product - sum + c : c - sum + product;
+  if (negative == (error < 0.0))
+    ++bits;
+  else
+    --bits;
+  double nudged;
+  std::memcpy(&nudged, &bits, sizeof nudged);
+  return static_cast<float>(nudged);
+}
+
+// The vertex stage's position * 2 / size - 1, then the viewport's multiply-add, which the
+// rasterizer fuses.
+Placed Place(float position, float size) {
+  const float half = size * 0.5f;
+  const float clip = position * 2.0f / size - 1.0f;
+  return Placed{clip, FusedMultiplyAdd(clip, half, half)};
+}
+
+// The window coordinate of a clip-space position made by cutting a line.
+float WindowOf(float clip, float size) {
+  const float half = size * 0.5f;
+  return clip * half + half;
+}
+
+// To the nearest 1/256, halves away from zero, the half added in single precision.
+int32_t Snap(float window) {
+  const float scaled = window * static_cast<float>(kSubpixelOne);
+  return static_cast<int32_t>(scaled >= 0.0f ? scaled + 0.5f : scaled - 0.5f);
+}
+
+// The same for the corners of rectangles, halves to even: the rasterizer snaps triangles
+// with the processor's own conversion.
+int32_t SnapCorner(float window) {
+  return static_cast<int32_t>(std::nearbyint(window * static_cast<float>(kSubpixelOne)));
+}
+
+// The side of zero a difference lies on, zero (of either sign) counted as positive.
+bool NotNegative(float x) {
+  return x >= 0.0f;
+}
+
+float Fraction(float x) {
+  return x - std::floor(x);
+}
+
+uint32_t Factor(RasterFactor factor, uint32_t alpha) {
+  switch (factor) {
+    case RasterFactor::Zero:
+      return 0;
+    case RasterFactor::One:
+      return 255;
+    case RasterFactor::SourceAlpha:
+      return alpha;
+    case RasterFactor::InverseSourceAlpha:
+      return 255 - alpha;
+  }
+  return 255;
+}
+
+// The four channels blended, each at eight bits. A factor of one keeps a channel as it is
+// and one of zero gives nothing, so adding and copying come out exact.
+uint32_t Blend(uint32_t target, uint32_t fragment, RasterBlend blend) {
+  const uint32_t alpha = fragment >> 24;
+  const uint32_t source = Factor(blend.source, alpha);
+  const uint32_t destination = Factor(blend.destination, alpha);
+  uint32_t result = 0;
+  for (int32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t sum = RasterScale((fragment >> shift) & 0xFF, source) +
+                         RasterScale((target >> shift) & 0xFF, destination);
+    result |= (sum > 0xFF ? 0xFF : sum) << shift;
+  }
+  return result;
+}
+
+// An edge of a shape in snapped coordinates: a pixel (px, py) is inside when
+// c - dcdx * px + dcdy * py > 0 for every edge, dcdx and dcdy in pixels.
+struct Edge {
+  int64_t c;
+  int64_t dcdx;
+  int64_t dcdy;
+};
+
+// The edge from point i to point j; inclusive where the top-left rule puts pixel centres on
+// it inside.
+Edge MakeEdge(int32_t xi, int32_t yi, int32_t xj, int32_t yj) {
+  Edge edge;
+  const int64_t dcdx = static_cast<int64_t>(yi) - yj;
+  const int64_t dcdy = static_cast<int64_t>(xi) - xj;
+  edge.c = dcdx * xi - dcdy * yi;
+  if (dcdx < 0 || (dcdx == 0 && dcdy > 0)) ++edge.c;
+  edge.dcdx = dcdx * kSubpixelOne;
+  edge.dcdy = dcdy * kSubpixelOne;
+  return edge;
+}
+
+int32_t Lowest(const int32_t* v, int32_t n) {
+  int32_t m = v[0];
+  for (int32_t i = 1; i < n; ++i) m = v[i] < m ? v[i] : m;
+  return m;
+}
+
+int32_t Highest(const int32_t* v, int32_t n) {
+  int32_t m = v[0];
+  for (int32_t i = 1; i < n; ++i) m = v[i] > m ? v[i] : m;
+  return m;
+}
+
+// Fills the pixels inside every edge of the shape with corners x, y (snapped), within its
+// bounding box and the target's box.
+void FillShape(const RasterTarget& target, const int32_t* x, const int32_t* y, int32_t corners,
+               uint32_t colour, RasterBlend blend) {
+  Edge edges[4];
+  for (int32_t i = 0; i < corners; ++i) {
+    const int32_t j = (i + 1) % corners;
+    edges[i] = MakeEdge(x[i], y[i], x[j], y[j]);
+  }
+  int32_t left = (Lowest(x, corners) + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t right = (Highest(x, corners) + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t top = (Lowest(y, corners) + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t bottom = (Highest(y, corners) + kSubpixelOne - 1) >> kSubpixelBits;
+  const RasterBox& box = target.box;
+  left = left > box.left ? left : box.left;
+  top = top > box.top ? top : box.top;
+  right = right < box.right ? right : box.right;
+  bottom = bottom < box.bottom ? bottom : box.bottom;
+  for (int32_t py = top; py < bottom; ++py) {
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    for (int32_t px = left; px < right; ++px) {
+      bool inside = true;
+      for (int32_t i = 0; i < corners && inside; ++i)
+        inside = edges[i].c - edges[i].dcdx * px + edges[i].dcdy * py > 0;
+      if (inside) row[px] = Blend(row[px], colour, blend);
+    }
+  }
+}
+
+struct LineEnd {
+  float clip[2];
+  float window[2];
+  bool outside;
+};
+
+// Cuts the line at the edges of clip space where an end lies beyond them; false when
+// nothing of it is left.
+bool CutLine(LineEnd* a, LineEnd* b, float width, float height) {
+  if (!a->outside && !b->outside) return true;
+  float ta = 0.0f;
+  float tb = 0.0f;
+  // x <= w, x >= -w, y <= w, y >= -w, with w = 1.
+  for (int32_t plane = 0; plane < 4; ++plane) {
+    const int32_t axis = plane / 2;
+    const float sign = plane % 2 == 0 ? -1.0f : 1.0f;
+    const float da = a->clip[axis] * sign + 1.0f;
+    const float db = b->clip[axis] * sign + 1.0f;
+    if (!std::isfinite(da) || !std::isfinite(db)) return false;
+    if (db < 0.0f) {
+      const float t = db / (db - da);
+      tb = t > tb ? t : tb;
+    }
+    if (da < 0.0f) {
+      const float t = da / (da - db);
+      ta = t > ta ? t : ta;
+    }
+    if (ta + tb >= 1.0f) return false;
+  }
+  const float size[2] = {width, height};
+  LineEnd cutA = *a;
+  LineEnd cutB = *b;
+  if (a->outside) {
+    for (int32_t k = 0; k < 2; ++k) {
+      cutA.clip[k] = a->clip[k] + ta * (b->clip[k] - a->clip[k]);
+      cutA.window[k] = WindowOf(cutA.clip[k], size[k]);
+    }
+  }
+  if (b->outside) {
+    for (int32_t k = 0; k < 2; ++k) {
+      cutB.clip[k] = b->clip[k] + tb * (a->clip[k] - b->clip[k]);
+      cutB.window[k] = WindowOf(cutB.clip[k], size[k]);
+    }
+  }
+  *a = cutA;
+  *b = cutB;
+  return true;
+}
+
+LineEnd PlaceEnd(float x, float y, float width, float height) {
+  const Placed px = Place(x, width);
+  const Placed py = Place(y, height);
+  LineEnd end{{px.clip, py.clip}, {px.window, py.window}, false};
+  end.outside = px.clip > 1.0f || px.clip < -1.0f || py.clip > 1.0f || py.clip < -1.0f;
+  return end;
+}
+
+// The parallelogram of a one-pixel line between two window positions, with its ends moved
+// so that the diamond-exit rule holds: a pixel is drawn when the line leaves the diamond
+// around its centre, so the first end's pixel is drawn when the line starts inside its
+// diamond and the last end's is not.
+void DrawLineBetween(const RasterTarget& target, const float* p1, const float* p2,
+                     uint32_t colour, RasterBlend blend) {
+  const float* v1 = p1;
+  const float* v2 = p2;
+  float dx = v1[0] - v2[0];
+  float dy = v1[1] - v2[1];
+  if (dx * dx + dy * dy == 0.0f) return;
+  float xOffset = 0.0f;
+  float yOffset = 0.0f;
+  float xOffsetEnd = 0.0f;
+  float yOffsetEnd = 0.0f;
+  int32_t x[4];
+  int32_t y[4];
+  const float x1diff = v1[0] - std::floor(v1[0]) - 0.5f;
+  const float y1diff = v1[1] - std::floor(v1[1]) - 0.5f;
+  float x2diff = v2[0] - std::floor(v2[0]) - 0.5f;
+  float y2diff = v2[1] - std::floor(v2[1]) - 0.5f;
+  if (std::fabs(dx) >= std::fabs(dy)) {
+    const float dydx = dy / dx;
+    if (y2diff == -0.5f && dy < 0.0f) y2diff = 0.5f;
+    bool drawStart;
+    if (std::fabs(x1diff) + std::fabs(y1diff) < 0.5f) {
+      drawStart = true;
+    } else if (NotNegative(x1diff) == NotNegative(-dx)) {
+      drawStart = false;
+    } else if (NotNegative(-y1diff) != NotNegative(dy)) {
+      drawStart = true;
+    } else {
+      const float crossing = Fraction(v1[1]) + x1diff * dydx;
+      drawStart = crossing < 1.0f && crossing > 0.0f;
+    }
+    bool drawEnd;
+    if (std::fabs(x2diff) + std::fabs(y2diff) < 0.5f) {
+      drawEnd = false;
+    } else if (NotNegative(x2diff) != NotNegative(-dx)) {
+      drawEnd = false;
+    } else if (NotNegative(-y2diff) == NotNegative(dy)) {
+      drawEnd = true;
+    } else {
+      const float crossing = Fraction(v2[1]) + x2diff * dydx;
+      drawEnd = crossing < 1.0f && crossing > 0.0f;
+    }
+    const bool willDrawStart = NotNegative(-x1diff) != NotNegative(dx);
+    const bool willDrawEnd = NotNegative(x2diff) == NotNegative(-dx) || x2diff == 0.0f;
+    if (dx < 0.0f) {
+      const float* swap = v1;
+      v1 = v2;
+      v2 = swap;
+      dx = -dx;
+      dy = -dy;
+      if (willDrawStart != drawStart) {
+        xOffsetEnd = static_cast<float>(-static_cast<double>(x1diff) - 0.5);
+        yOffsetEnd = xOffsetEnd * dydx;
+      }
+      if (willDrawEnd != drawEnd) {
+        xOffset = static_cast<float>(-static_cast<double>(x2diff) - 0.5);
+        yOffset = xOffset * dydx;
+      }
+    } else {
+      if (willDrawStart != drawStart) {
+        xOffset = static_cast<float>(-static_cast<double>(x1diff) + 0.5);
+        yOffset = xOffset * dydx;
+      }
+      if (willDrawEnd != drawEnd) {
+        xOffsetEnd = static_cast<float>(-static_cast<double>(x2diff) + 0.5);
+        yOffsetEnd = xOffsetEnd * dydx;
+      }
+    }
+    x[0] = Snap(v1[0] + xOffset - kPixelCentre);
+    x[1] = Snap(v2[0] + xOffsetEnd - kPixelCentre);
+    x[2] = x[1];
+    x[3] = x[0];
+    y[0] = Snap(v1[1] + yOffset - kPixelCentre) - kLineHalfWidth;
+    y[1] = Snap(v2[1] + yOffsetEnd - kPixelCentre) - kLineHalfWidth;
+    y[2] = y[1] + 2 * kLineHalfWidth;
+    y[3] = y[0] + 2 * kLineHalfWidth;
+  } else {
+    const float dxdy = dx / dy;
+    if (x2diff == -0.5f && dx < 0.0f) x2diff = 0.5f;
+    bool drawStart;
+    if (std::fabs(x1diff) + std::fabs(y1diff) < 0.5f) {
+      drawStart = true;
+    } else if (NotNegative(-y1diff) == NotNegative(dy)) {
+      drawStart = false;
+    } else if (NotNegative(x1diff) != NotNegative(-dx)) {
+      drawStart = true;
+    } else {
+      const float crossing = Fraction(v1[0]) + y1diff * dxdy;
+      drawStart = crossing < 1.0f && crossing > 0.0f;
+    }
+    bool drawEnd;
+    if (std::fabs(x2diff) + std::fabs(y2diff) < 0.5f) {
+      drawEnd = false;
+    } else if (NotNegative(-y2diff) != NotNegative(dy)) {
+      drawEnd = false;
+    } else if (NotNegative(x2diff) == NotNegative(-dx)) {
+      drawEnd = true;
+    } else {
+      const float crossing = Fraction(v2[0]) + y2diff * dxdy;
+      drawEnd = crossing < 1.0f && crossing >= 0.0f;
+    }
+    const bool willDrawStart = NotNegative(y1diff) == NotNegative(dy);
+    const bool willDrawEnd = NotNegative(-y2diff) == NotNegative(dy) || y2diff == 0.0f;
+    if (dy > 0.0f) {
+      const float* swap = v1;
+      v1 = v2;
+      v2 = swap;
+      dx = -dx;
+      dy = -dy;
+      if (willDrawStart != drawStart) {
+        yOffsetEnd = static_cast<float>(-static_cast<double>(y1diff) + 0.5);
+        xOffsetEnd = yOffsetEnd * dxdy;
+      }
+      if (willDrawEnd != drawEnd) {
+        yOffset = static_cast<float>(-static_cast<double>(y2diff) + 0.5);
+        xOffset = yOffset * dxdy;
+      }
+    } else {
+      if (willDrawStart != drawStart) {
+        yOffset = static_cast<float>(-static_cast<double>(y1diff) - 0.5);
+        xOffset = yOffset * dxdy;
+      }
+      if (willDrawEnd != drawEnd) {
+        yOffsetEnd = static_cast<float>(-static_cast<double>(y2diff) - 0.5);
+        xOffsetEnd = yOffsetEnd * dxdy;
+      }
+    }
+    x[0] = Snap(v1[0] + xOffset - kPixelCentre) - kLineHalfWidth;
+    x[1] = Snap(v2[0] + xOffsetEnd - kPixelCentre) - kLineHalfWidth;
+    x[2] = x[1] + 2 * kLineHalfWidth;
+    x[3] = x[0] + 2 * kLineHalfWidth;
+    y[0] = Snap(v1[1] + yOffset - kPixelCentre);
+    y[1] = Snap(v2[1] + yOffsetEnd - kPixelCentre);
+    y[2] = y[1];
+    y[3] = y[0];
+  }
+  FillShape(target, x, y, 4, colour, blend);
+}
+
+// texel x colour in each channel, rounded to the nearest eighth bit (never a tie: 255 does
+// not divide 2 t + 255 evenly into halves).
+uint32_t Modulate(uint32_t texel, uint32_t colour) {
+  uint32_t result = 0;
+  for (int32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t t = ((texel >> shift) & 0xFF) * ((colour >> shift) & 0xFF);
+    result |= ((2 * t + 255) / 510) << shift;
+  }
+  return result;
+}
+
+int32_t Wrap(int64_t i, int32_t size) {
+  const int64_t m = i % size;
+  return static_cast<int32_t>(m < 0 ? m + size : m);
+}
+
+}  // namespace
+
+RasterBox WholeImage(const RasterImage& image) {
+  return RasterBox{0, 0, image.width, image.height};
+}
+
+uint32_t RasterScale(uint32_t channel, uint32_t alpha) {
+  const uint32_t t = channel * alpha;
+  return (t + (t >> 8) + 128) >> 8;
+}
+
+void RasterLine(const RasterTarget& target, float x0, float y0, float x1, float y1,
+                uint32_t colour, RasterBlend blend) {
+  const float width = static_cast<float>(target.image.width);
+  const float height = static_cast<float>(target.image.height);
+  LineEnd a = PlaceEnd(x0, y0, width, height);
+  LineEnd b = PlaceEnd(x1, y1, width, height);
+  if (!CutLine(&a, &b, width, height)) return;
+  DrawLineBetween(target, a.window, b.window, colour, blend);
+}
+
+void RasterRect(const RasterTarget& target, float x0, float y0, float x1, float y1,
+                uint32_t colour, const RasterImage* texture, float uL, float vT, float uR,
+                float vB, RasterBlend blend) {
+  const float width = static_cast<float>(target.image.width);
+  const float height = static_cast<float>(target.image.height);
+  const float wx0 = Place(x0, width).window;
+  const float wx1 = Place(x1, width).window;
+  const float wy0 = Place(y0, height).window;
+  const float wy1 = Place(y1, height).window;
+  const int32_t sx0 = SnapCorner(wx0 - kPixelCentre);
+  const int32_t sx1 = SnapCorner(wx1 - kPixelCentre);
+  const int32_t sy0 = SnapCorner(wy0 - kPixelCentre);
+  const int32_t sy1 = SnapCorner(wy1 - kPixelCentre);
+  if (sx0 == sx1 || sy0 == sy1 || (sx1 > sx0) != (sy1 > sy0)) return;
+  const bool forward = sx1 > sx0;
+  const int32_t lowX = forward ? sx0 : sx1;
+  const int32_t highX = forward ? sx1 : sx0;
+  const int32_t lowY = forward ? sy0 : sy1;
+  const int32_t highY = forward ? sy1 : sy0;
+  const RasterBox& box = target.box;
+  int32_t left = (lowX + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t right = (highX + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t top = (lowY + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t bottom = (highY + kSubpixelOne - 1) >> kSubpixelBits;
+  left = left > box.left ? left : box.left;
+  top = top > box.top ? top : box.top;
+  right = right < box.right ? right : box.right;
+  bottom = bottom < box.bottom ? bottom : box.bottom;
+  if (left >= right || top >= bottom) return;
+  // Texel coordinates at pixel centres, along each axis.
+  const double du = (static_cast<double>(uR) - uL) / (static_cast<double>(wx1) - wx0);
+  const double dv = (static_cast<double>(vB) - vT) / (static_cast<double>(wy1) - wy0);
+  for (int32_t py = top; py < bottom; ++py) {
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    const uint32_t* texRow = nullptr;
+    if (texture != nullptr) {
+      const double v = vT + (py + 0.5 - wy0) * dv;
+      const int32_t ty = Wrap(static_cast<int64_t>(std::floor(v * texture->height)),
+                              texture->height);
+      texRow = texture->pixels + static_cast<int64_t>(ty) * texture->rowPixels;
+    }
+    for (int32_t px = left; px < right; ++px) {
+      uint32_t fragment = colour;
+      if (texRow != nullptr) {
+        const double u = uL + (px + 0.5 - wx0) * du;
+        const int32_t tx =
+            Wrap(static_cast<int64_t>(std::floor(u * texture->width)), texture->width);
+        fragment = Modulate(texRow[tx], colour);
+      }
+      row[px] = Blend(row[px], fragment, blend);
+    }
+  }
+}
+
+void RasterFill(const RasterTarget& target, uint32_t colour) {
+  for (int32_t py = target.box.top; py < target.box.bottom; ++py) {
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    for (int32_t px = target.box.left; px < target.box.right; ++px) row[px] = colour;
+  }
+}
+
+}  // namespace tolv
