@@ -35,8 +35,8 @@ class OffscreenDevice {
 #ifdef TOLV_BENCH_FONT_FILE
     PlatformUseFontTexturePath(TOLV_BENCH_FONT_FILE);
 #endif
-    if (!PlatformOpenWindow(PlatformWindowDef{"tolvarenk bench", kBackBufferWidth,
-                                              kBackBufferHeight, false, true}) ||
+    if (!PlatformOpenWindow(PlatformWindowDef{"tolvarenk-bench", "tolvarenk bench",
+                                              kBackBufferWidth, kBackBufferHeight, false, true}) ||
         !PlatformStartDrawing()) {
       failure_ = PlatformFailure();
       return;

@@ -12,6 +12,7 @@ namespace tolv {
 // the desktop); the programs know only this header.
 
 struct PlatformWindowDef {
+  const char* program;  // names the program in the backend's own messages
   const char* title;
   int32_t width;  // the window's size before the player resizes it
   int32_t height;
@@ -19,7 +20,8 @@ struct PlatformWindowDef {
   bool offscreen;   // never shown: a GL context for drawing pictures, needing no display
 };
 
-// "tolvarenk", 1,024 x 768: the back buffer's own size, in a window.
+// The game "tolvarenk" in a window titled "tolvarenk", 1,024 x 768: the back buffer's own
+// size.
 PlatformWindowDef DefaultWindowDef();
 
 // Starts the video system when it is not running yet and opens the window, hidden, with
@@ -37,10 +39,6 @@ const char* PlatformFailure();
 void PlatformShowFailure(const char* title, const char* text);
 
 void PlatformShowWindow();
-
-// While not taken, the player's clicks, keys and wheel are dropped: only quitting (Escape,
-// closing the window) and the full-screen key get through. Taken from the start.
-void PlatformTakePlayerInput(bool take);
 
 // Runs frame once every 16 ms, reading the window's events into input in between, until
 // input->quit. The backend decides how it waits (a sleep, or the browser's own loop). The

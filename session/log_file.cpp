@@ -13,9 +13,9 @@ namespace tolv {
 
 namespace {
 
-std::FILE* Refuse(const char* program, const char* what, const char* path, int descriptor,
-                  std::FILE* err) {
-  std::fprintf(err, "%s: cannot write %s %s: %s\n", program, what, path, std::strerror(errno));
+std::FILE* Refuse(const char* what, const char* path, int descriptor, char* error,
+                  size_t errorSize) {
+  std::snprintf(error, errorSize, "cannot write %s %s: %s", what, path, std::strerror(errno));
   if (descriptor >= 0) close(descriptor);
   return nullptr;
 }
@@ -33,25 +33,25 @@ void NoteFailure(LogFile* log) {
 
 }  // namespace
 
-std::FILE* OpenOutputFile(const char* program, const char* what, const char* path,
-                          const FileIdentity& script, std::FILE* err) {
+std::FILE* OpenOutputFile(const char* what, const char* path, const FileIdentity& script,
+                          char* error, size_t errorSize) {
   const int descriptor = OpenUtf8Descriptor(path, O_WRONLY | O_CREAT, 0666);
-  if (descriptor < 0) return Refuse(program, what, path, descriptor, err);
+  if (descriptor < 0) return Refuse(what, path, descriptor, error, errorSize);
   if (IsSameFile(IdentityOfOpenFile(descriptor), script)) {
-    std::fprintf(err, "%s: the %s %s is the script itself: refused\n", program, what, path);
+    std::snprintf(error, errorSize, "the %s %s is the script itself: refused", what, path);
     close(descriptor);
     return nullptr;
   }
-  if (!EmptyIfPlainFile(descriptor)) return Refuse(program, what, path, descriptor, err);
+  if (!EmptyIfPlainFile(descriptor)) return Refuse(what, path, descriptor, error, errorSize);
   std::FILE* file = fdopen(descriptor, "w");
-  if (file == nullptr) return Refuse(program, what, path, descriptor, err);
+  if (file == nullptr) return Refuse(what, path, descriptor, error, errorSize);
   return file;
 }
 
-bool OpenLogFile(const char* program, const char* path, const FileIdentity& script, LogFile* log,
-                 std::FILE* err) {
-  *log = LogFile{nullptr, program, path, 0};
-  log->file = OpenOutputFile(program, "log", path, script, err);
+bool OpenLogFile(const char* path, const FileIdentity& script, LogFile* log, char* error,
+                 size_t errorSize) {
+  *log = LogFile{nullptr, path, 0};
+  log->file = OpenOutputFile("log", path, script, error, errorSize);
   return log->file != nullptr;
 }
 
@@ -61,15 +61,15 @@ void WriteToLogFile(const char* text, void* context) {
   if (std::fputs(text, log->file) == EOF) NoteFailure(log);
 }
 
-bool CloseLogFile(LogFile* log, std::FILE* err) {
+bool CloseLogFile(LogFile* log, char* error, size_t errorSize) {
   errno = 0;
   if (std::fflush(log->file) != 0 || std::ferror(log->file)) NoteFailure(log);
   errno = 0;
   if (std::fclose(log->file) != 0) NoteFailure(log);
   log->file = nullptr;
   if (log->writeError == 0) return true;
-  std::fprintf(err, "%s: cannot write log %s: %s\n", log->program, log->path,
-               std::strerror(log->writeError));
+  std::snprintf(error, errorSize, "cannot write log %s: %s", log->path,
+                std::strerror(log->writeError));
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "session/recording.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace tolv {
 
@@ -8,19 +9,25 @@ namespace {
 
 constexpr size_t kLineSize = 64;
 
+bool Fail(Recording* recording) {
+  recording->failed = true;
+  recording->error = errno != 0 ? errno : EIO;
+  return false;
+}
+
 bool Write(Recording* recording, const char* text) {
   if (recording->failed) return false;
-  if (std::fputs(text, recording->file) == EOF) recording->failed = true;
-  return !recording->failed;
+  errno = 0;
+  if (std::fputs(text, recording->file) == EOF) return Fail(recording);
+  return true;
 }
 
 bool Flush(Recording* recording) {
   if (recording->failed) return false;
-  if (std::fflush(recording->file) != 0 || std::ferror(recording->file) != 0) {
-    if (errno == 0) errno = EIO;
-    recording->failed = true;
-  }
-  return !recording->failed;
+  errno = 0;
+  if (std::fflush(recording->file) != 0 || std::ferror(recording->file) != 0)
+    return Fail(recording);
+  return true;
 }
 
 int32_t WithinOneTurn(int32_t wheel) {
@@ -49,11 +56,10 @@ size_t FrameInputEvents(const InputState& input, int32_t frame,
   return count;
 }
 
-bool BeginRecording(Recording* recording, FILE* file, int32_t seed) {
-  *recording = Recording{file, false};
+bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed) {
+  *recording = Recording{file, path, false, 0};
   char line[kLineSize];
   FormatSeedLine(seed, line, sizeof line);
-  errno = 0;
   return Write(recording, line) && Flush(recording);
 }
 
@@ -61,7 +67,6 @@ bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& inp
   ScriptEvent events[kMaxFrameEvents];
   const size_t count = FrameInputEvents(input, frame, events);
   if (count == 0) return !recording->failed;
-  errno = 0;
   char line[kLineSize];
   for (size_t i = 0; i < count; ++i) {
     FormatScriptEvent(events[i], line, sizeof line);
@@ -73,9 +78,13 @@ bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& inp
 bool EndRecording(Recording* recording, int32_t framesRun, const char* summary) {
   char line[kLineSize];
   FormatScriptEvent(ScriptEvent{framesRun, ScriptEventKind::Key, kKeyEscape, 0}, line, sizeof line);
-  errno = 0;
   return Write(recording, line) && Write(recording, "# ") && Write(recording, summary) &&
          Write(recording, "\n") && Flush(recording);
+}
+
+void DescribeRecordingFault(const Recording& recording, char* text, size_t textSize) {
+  std::snprintf(text, textSize, "cannot write recording %s: %s", recording.path,
+                std::strerror(recording.error));
 }
 
 }  // namespace tolv

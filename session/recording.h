@@ -25,16 +25,21 @@ size_t FrameInputEvents(const InputState& input, int32_t frame,
                         ScriptEvent events[kMaxFrameEvents]);
 
 struct Recording {
-  FILE* file;   // owned by the caller
-  bool failed;  // a write failed; nothing more is written
+  FILE* file;        // owned by the caller; nullptr: nothing is kept
+  const char* path;  // names the file in messages
+  bool failed;       // a write failed; nothing more is written
+  int error;         // errno of that write
 };
 
-// Each returns false when the file could not be written, with errno telling why; once one
-// has failed the others write nothing and return false. Every call that writes also
-// flushes, so a crash loses nothing the frames consumed.
-bool BeginRecording(Recording* recording, FILE* file, int32_t seed);
+// Each returns false when the file could not be written, with the reason kept in the
+// recording; once one has failed the others write nothing and return false. Every call
+// that writes also flushes, so a crash loses nothing the frames consumed.
+bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed);
 bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& input);
 // framesRun: the frame that did not run; summary: FormatSummary's line.
 bool EndRecording(Recording* recording, int32_t framesRun, const char* summary);
+
+// "cannot write recording PATH: why", for a recording that failed.
+void DescribeRecordingFault(const Recording& recording, char* text, size_t textSize);
 
 }  // namespace tolv

@@ -4,32 +4,29 @@
 
 namespace tolv {
 
-bool LoadRunScript(const char* program, SimOptions* options, ScriptFile* script, FILE* err) {
-  if (!LoadScriptFile(program, options->scriptPath, script, err)) return false;
-  char error[256];
-  if (ChooseSeed(options->seedGiven, options->seed, script->script, options->scriptPath,
-                 &options->seed, error, sizeof error)) {
-    return true;
-  }
-  std::fprintf(err, "%s: %s\n", program, error);
-  return false;
+bool LoadRunScript(SimOptions* options, ScriptFile* script, char* error, size_t errorSize) {
+  if (!LoadScriptFile(options->scriptPath, script, error, errorSize)) return false;
+  const std::optional<int32_t> given =
+      options->seedGiven ? std::optional<int32_t>(options->seed) : std::nullopt;
+  return ChooseSeed(given, script->script, options->scriptPath, std::nullopt, &options->seed,
+                    error, errorSize);
 }
 
-bool StartDebugLog(const char* program, const char* path, const FileIdentity& script, LogFile* log,
-                   FILE* err) {
+bool StartDebugLog(const char* path, const FileIdentity& script, LogFile* log, char* error,
+                   size_t errorSize) {
   *log = LogFile{};
   if (path == nullptr) {
     SetDebugSink(DiscardDebugText, nullptr);
     return true;
   }
-  if (!OpenLogFile(program, path, script, log, err)) return false;
+  if (!OpenLogFile(path, script, log, error, errorSize)) return false;
   SetDebugSink(WriteToLogFile, log);
   return true;
 }
 
-bool StopDebugLog(LogFile* log, FILE* err) {
+bool StopDebugLog(LogFile* log, char* error, size_t errorSize) {
   SetDebugSink(nullptr, nullptr);
-  return log->file == nullptr || CloseLogFile(log, err);
+  return log->file == nullptr || CloseLogFile(log, error, errorSize);
 }
 
 }  // namespace tolv

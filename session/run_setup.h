@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 
 #include "session/file_identity.h"
 #include "session/log_file.h"
@@ -10,18 +10,19 @@
 namespace tolv {
 
 // What a scripted run does before its first frame and after its last, the same in every
-// program that plays one. Failures are told on err in one line that starts with program.
+// program that plays one. Failures are told in one line in the caller's error buffer,
+// without the program's name.
 
 // Reads the script (if any) and settles the seed: --seed, else the script's seed line.
-bool LoadRunScript(const char* program, SimOptions* options, ScriptFile* script, FILE* err);
+bool LoadRunScript(SimOptions* options, ScriptFile* script, char* error, size_t errorSize);
 
 // Sends the debug log to the file at path, or drops it when path is nullptr. The log may
 // not be the script itself.
-bool StartDebugLog(const char* program, const char* path, const FileIdentity& script, LogFile* log,
-                   FILE* err);
+bool StartDebugLog(const char* path, const FileIdentity& script, LogFile* log, char* error,
+                   size_t errorSize);
 
 // Sends the debug log back to standard error and closes the file, if any. False when some
 // of the log did not reach it.
-bool StopDebugLog(LogFile* log, FILE* err);
+bool StopDebugLog(LogFile* log, char* error, size_t errorSize);
 
 }  // namespace tolv

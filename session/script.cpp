@@ -271,18 +271,23 @@ size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize) {
   return length < 0 ? 0 : static_cast<size_t>(length);
 }
 
-bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
-                int32_t* chosen, char* error, size_t errorSize) {
-  if (given && script.hasSeed && seed != script.seed) {
-    std::snprintf(error, errorSize, "--seed %d differs from the seed line of %s (seed %d)", seed,
+bool ChooseSeed(std::optional<int32_t> given, const Script& script, const char* scriptName,
+                std::optional<int32_t> fallback, int32_t* chosen, char* error, size_t errorSize) {
+  if (given && script.hasSeed && *given != script.seed) {
+    std::snprintf(error, errorSize, "--seed %d differs from the seed line of %s (seed %d)", *given,
                   scriptName, script.seed);
     return false;
   }
-  if (!given && !script.hasSeed) {
+  if (given) {
+    *chosen = *given;
+  } else if (script.hasSeed) {
+    *chosen = script.seed;
+  } else if (fallback) {
+    *chosen = *fallback;
+  } else {
     std::snprintf(error, errorSize, "--seed is required when the script has no seed line");
     return false;
   }
-  *chosen = given ? seed : script.seed;
   return true;
 }
 

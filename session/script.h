@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace tolv {
 
@@ -55,10 +56,11 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
 size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize);
 size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize);
 
-// The seed a run starts from: the one given on the command line (given), else the script's
-// seed line. Returns false with one line in error when there is none, or when both are
-// given and differ; scriptName names the script in that message.
-bool ChooseSeed(bool given, int32_t seed, const Script& script, const char* scriptName,
-                int32_t* chosen, char* error, size_t errorSize);
+// The seed a run starts from: the one given on the command line, else the script's seed line,
+// else the fallback (the clock's, where a program has one). Returns false with one line in
+// error when there is none, or when the given seed differs from the seed line; scriptName
+// names the script in that message.
+bool ChooseSeed(std::optional<int32_t> given, const Script& script, const char* scriptName,
+                std::optional<int32_t> fallback, int32_t* chosen, char* error, size_t errorSize);
 
 }  // namespace tolv

@@ -14,23 +14,24 @@ namespace {
 
 // Says how large a refused script is: its real size when it is a plain file, and only that
 // it is over the limit when it is a pipe or a device, which have no size to ask for.
-void ReportTooLarge(const char* program, const char* path, std::FILE* in, size_t read, FILE* err) {
+void DescribeTooLarge(const char* path, std::FILE* in, size_t read, char* error,
+                      size_t errorSize) {
   struct stat status;
   if (fstat(fileno(in), &status) == 0 && S_ISREG(status.st_mode) &&
       static_cast<unsigned long long>(status.st_size) >= read) {
-    std::fprintf(err, "%s: %s: script too large (%llu bytes, at most %zu)\n", program, path,
-                 static_cast<unsigned long long>(status.st_size), kMaxScriptBytes);
+    std::snprintf(error, errorSize, "%s: script too large (%llu bytes, at most %zu)", path,
+                  static_cast<unsigned long long>(status.st_size), kMaxScriptBytes);
   } else {
-    std::fprintf(err, "%s: %s: script too large (more than %zu MiB)\n", program, path,
-                 kMaxScriptBytes >> 20);
+    std::snprintf(error, errorSize, "%s: script too large (more than %zu MiB)", path,
+                  kMaxScriptBytes >> 20);
   }
 }
 
 // Reads one byte past the limit, which is enough to know the file is over it.
-bool ReadWholeFile(const char* program, const char* path, ScriptFile* file, FILE* err) {
+bool ReadWholeFile(const char* path, ScriptFile* file, char* error, size_t errorSize) {
   std::FILE* in = OpenUtf8File(path, "rb");
   if (in == nullptr) {
-    std::fprintf(err, "%s: cannot read script %s: %s\n", program, path, std::strerror(errno));
+    std::snprintf(error, errorSize, "cannot read script %s: %s", path, std::strerror(errno));
     return false;
   }
   file->identity = IdentityOfOpenFile(fileno(in));
@@ -40,9 +41,9 @@ bool ReadWholeFile(const char* program, const char* path, ScriptFile* file, FILE
   const int readError = errno;
   const bool tooLarge = !failed && file->size > kMaxScriptBytes;
   if (failed) {
-    std::fprintf(err, "%s: cannot read script %s: %s\n", program, path, std::strerror(readError));
+    std::snprintf(error, errorSize, "cannot read script %s: %s", path, std::strerror(readError));
   } else if (tooLarge) {
-    ReportTooLarge(program, path, in, file->size, err);
+    DescribeTooLarge(path, in, file->size, error, errorSize);
   }
   std::fclose(in);
   return !failed && !tooLarge;
@@ -50,13 +51,10 @@ bool ReadWholeFile(const char* program, const char* path, ScriptFile* file, FILE
 
 }  // namespace
 
-bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FILE* err) {
+bool LoadScriptFile(const char* path, ScriptFile* file, char* error, size_t errorSize) {
   if (path == nullptr) return true;
-  if (!ReadWholeFile(program, path, file, err)) return false;
-  char error[512];
-  if (ParseScriptText(path, file, error, sizeof error)) return true;
-  std::fprintf(err, "%s: %s\n", program, error);
-  return false;
+  return ReadWholeFile(path, file, error, errorSize) &&
+         ParseScriptText(path, file, error, errorSize);
 }
 
 bool ParseScriptText(const char* name, ScriptFile* file, char* error, size_t errorSize) {

@@ -20,9 +20,8 @@ struct ScriptFile {
 };
 
 // Reads and parses the script at path; nullptr leaves an empty script. False, with one line
-// on err (starting with the program's name), when the file cannot be read, is too large or
-// does not parse.
-bool LoadScriptFile(const char* program, const char* path, ScriptFile* file, FILE* err);
+// in error, when the file cannot be read, is too large or does not parse.
+bool LoadScriptFile(const char* path, ScriptFile* file, char* error, size_t errorSize);
 
 // Parses the text the file already holds (text, size), named name in messages. False, with
 // one line in error, when it does not parse.

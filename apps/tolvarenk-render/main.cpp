@@ -7,6 +7,7 @@
 #include "apps/tolvarenk-render/render_run.h"
 #include "platform/platform.h"
 #include "session/run_setup.h"
+#include "session/start_up.h"
 
 namespace tolv {
 
@@ -19,6 +20,7 @@ constexpr int kExitFailed = 1;
 // The drawing needs a GL context but nothing to show it in.
 bool StartOffscreenDrawing() {
   PlatformWindowDef def = DefaultWindowDef();
+  def.program = kProgram;
   def.title = kProgram;
   def.offscreen = true;
   if (PlatformOpenWindow(def) && PlatformStartDrawing()) return true;
@@ -49,16 +51,21 @@ int main(int argc, char** argv) {
   }
   ScriptFile script;
   LogFile log;
-  if (!LoadRunScript(kProgram, &options.run, &script, stderr) ||
-      !StartDebugLog(kProgram, options.run.logPath, script.identity, &log, stderr)) {
+  if (!LoadRunScript(&options.run, &script, error, sizeof error) ||
+      !StartDebugLog(options.run.logPath, script.identity, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   int exitCode = kExitFailed;
   if (StartOffscreenDrawing()) {
+    StartUpVesselSlots();
     exitCode = RenderRun(options, script.script, stdout, stderr);
     PlatformStopDrawing();
     PlatformQuit();
   }
-  if (!StopDebugLog(&log, stderr) && exitCode == 0) exitCode = kExitFailed;
+  if (!StopDebugLog(&log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    if (exitCode == 0) exitCode = kExitFailed;
+  }
   return exitCode;
 }

@@ -6,8 +6,7 @@
 #include "apps/tolvarenk-render/picture_files.h"
 #include "render/draw_frame.h"
 #include "render/gfx.h"
-#include "session/frame.h"
-#include "session/script_player.h"
+#include "session/kept_session.h"
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 
@@ -141,30 +140,25 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   // holds it then, where the window's own may not once swapped.
   GfxPlaceBackBuffer(GfxBackBufferPlace::OwnTarget);
   ConstructVesselSlots();
-  SessionState session;
-  InputState input;
+  KeptSession kept;
   HistoryStrip history;
-  StartSession(&session, &input, VesselSlots(), options.run.seed);
+  PrepareKeptSession(&kept, options.run.seed, &script);
+  StartKeptSession(&kept, VesselSlots());
   StartHistory(&history);
 
   Progress progress;
   BeginProgress(&progress);
-  ScriptPlayer player{&script, 0};
-  int32_t framesRun = 0;
   bool ok = true;
-  for (int32_t frame = 0; frame < options.run.frames && ok; ++frame) {
-    FeedScriptFrame(&player, frame, &input);
-    if (input.quit) break;
-    SimulateFrame(&session, &input);
-    DrawFrame(&session, &history);
-    framesRun = frame + 1;
+  while (ok && kept.framesRun < options.run.frames && StepSession(&kept)) {
+    const int32_t frame = kept.framesRun - 1;
+    DrawFrame(&kept.state, &history);
     if (pictures.animating && frame % options.every == 0) ok = AddFrame(&pictures, err);
-    ReportProgress(&progress, framesRun, options.run.frames, err);
+    ReportProgress(&progress, kept.framesRun, options.run.frames, err);
   }
   ok = ok && FinishPictures(&pictures, options, err);
   DropPictures(&pictures);
   char summary[kSummarySize];
-  FormatSummary(framesRun, session, summary, sizeof summary);
+  FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   std::fprintf(out, "%s\n", summary);
   DestroyVesselSlots();
   return ok ? 0 : kExitPictureFailed;

@@ -32,19 +32,23 @@ int main(int argc, char** argv) {
       std::fputs(kSimUsage, stdout);
       return 0;
     case OptionsResult::Error:
-      std::fprintf(stderr, "tolvarenk-sim: %s\n%s", error, kSimUsage);
+      std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kSimUsage);
       return kExitBadInput;
     case OptionsResult::Run:
       break;
   }
   ScriptFile script;
   LogFile log;
-  if (!LoadRunScript(kProgram, &options, &script, stderr) ||
-      !StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
+  if (!LoadRunScript(&options, &script, error, sizeof error) ||
+      !StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   StartUpVesselSlots();
   int exitCode = RunSimulation(options, script.script, stdout, stderr);
-  if (!StopDebugLog(&log, stderr) && exitCode == 0) exitCode = kExitOutputFailed;
+  if (!StopDebugLog(&log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    if (exitCode == 0) exitCode = kExitOutputFailed;
+  }
   return exitCode;
 }

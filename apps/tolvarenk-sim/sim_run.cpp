@@ -2,8 +2,7 @@
 
 #include "session/trace.h"
 #include "session/world_check.h"
-#include "session/frame.h"
-#include "session/script_player.h"
+#include "session/kept_session.h"
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 
@@ -40,31 +39,26 @@ void ReportUnplayedEvents(size_t unplayed, FILE* err) {
 
 int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FILE* err) {
   ConstructVesselSlots();
-  SessionState session;
-  InputState input;
-  StartSession(&session, &input, VesselSlots(), options.seed);
+  KeptSession kept;
+  PrepareKeptSession(&kept, options.seed, &script);
+  StartKeptSession(&kept, VesselSlots());
   WorldCheck check{};
-  if (options.check) BeginWorldCheck(&check, &session);
+  if (options.check) BeginWorldCheck(&check, &kept.state);
   TraceWriter trace;
   BeginTrace(&trace, out, traceBuffer, kTraceBufferSize);
 
   int exitCode = 0;
-  int32_t framesRun = 0;
-  ScriptPlayer player{&script, 0};
-  for (int32_t frame = 0; frame < options.frames; ++frame) {
-    FeedScriptFrame(&player, frame, &input);
-    if (input.quit) break;
-    SimulateFrame(&session, &input);
-    framesRun = frame + 1;
-    if (options.trace) TraceFrame(&trace, &session, frame);
-    if (options.check && !CheckFrame(&check, &session, frame, err)) {
+  while (kept.framesRun < options.frames && StepSession(&kept)) {
+    const int32_t frame = kept.framesRun - 1;
+    if (options.trace) TraceFrame(&trace, &kept.state, frame);
+    if (options.check && !CheckFrame(&check, &kept.state, frame, err)) {
       exitCode = 3;
       break;
     }
   }
-  ReportUnplayedEvents(ScriptEventsLeft(player), err);
+  ReportUnplayedEvents(UnplayedEvents(kept), err);
   bool written = FlushTrace(&trace);
-  if (!options.trace && exitCode == 0) PrintSummary(out, framesRun, session);
+  if (!options.trace && exitCode == 0) PrintSummary(out, kept.framesRun, kept.state);
   written = std::fflush(out) == 0 && !std::ferror(out) && written;
   DestroyVesselSlots();
   if (!written) {

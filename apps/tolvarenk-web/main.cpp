@@ -9,14 +9,14 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "apps/tolvarenk-web/page.h"
 #include "apps/tolvarenk-web/page_options.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
-#include "session/frame.h"
+#include "session/kept_session.h"
 #include "session/script_file.h"
-#include "session/script_player.h"
 #include "session/start_up.h"
 #include "session/summary.h"
 #include "session/trace.h"
@@ -34,13 +34,10 @@ constexpr size_t kTraceLineCapacity = size_t{1} << 20;
 struct PageRun {
   PageOptions options;
   ScriptFile replay;  // no events without ?replay
-  ScriptPlayer player;
-  SessionState session;
-  InputState input;
+  KeptSession kept;
   HistoryStrip history;
   bool started;
-  bool ended;
-  int32_t framesRun;
+  bool ended;         // the summary has been shown
   double drawingMs;  // page time spent drawing, all frames together
 };
 
@@ -56,20 +53,12 @@ void WriteToConsole(const char* text, void*) {
   std::fputs(text, stdout);
 }
 
-// The player's clicks, keys and wheel do not count while a replay still has events to
-// play; Escape still ends the page.
-void DropPlayersInput() {
-  page.input.clickButtons = 0;
-  page.input.wheelDelta = 0;
-  page.input.lastKey = 0;
-}
-
 // At full speed each frame waits for its picture to be finished, so the time counted is
 // the drawn frame's whole cost and the page never runs ahead of the rasterizer. Reading a
 // pixel back is what waits: a browser's glFinish returns before the drawing is done.
 void Draw() {
   const double start = emscripten_get_now();
-  DrawFrame(&page.session, &page.history);
+  DrawFrame(&page.kept.state, &page.history);
   if (page.options.maxSpeed) {
     unsigned char pixel[4];
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
@@ -79,27 +68,21 @@ void Draw() {
 
 void End() {
   page.ended = true;
-  InputDestroy(&page.input);  // the page's loop stops after this frame
-  FormatSummary(page.framesRun, page.session, summaryLine, sizeof summaryLine);
+  InputDestroy(&page.kept.input);  // the page's loop stops after this frame
+  FormatSummary(page.kept.framesRun, page.kept.state, summaryLine, sizeof summaryLine);
   PageShowSummary(summaryLine);
 }
 
-// One frame as the runner plays it: the script's events for it, Escape ending the session
-// before it runs, then the simulation and the drawing. False once the session has ended.
+// One frame through the session's step, then its picture; the session ends at an Escape
+// or after ?frames. False once it has ended.
 bool RunOneFrame() {
   if (page.ended) return false;
-  if (ScriptEventsLeft(page.player) > 0) {
-    DropPlayersInput();
-    FeedScriptFrame(&page.player, page.framesRun, &page.input);
-  }
-  if (page.input.quit) {
+  if (!StepSession(&page.kept)) {
     End();
     return false;
   }
-  SimulateFrame(&page.session, &page.input);
   Draw();
-  ++page.framesRun;
-  if (page.framesRun >= page.options.run.frames) {
+  if (page.kept.framesRun >= page.options.run.frames) {
     End();
     return false;
   }
@@ -107,7 +90,7 @@ bool RunOneFrame() {
 }
 
 void Frame() {
-  const bool first = page.framesRun == 0;
+  const bool first = page.kept.framesRun == 0;
   if (!page.options.maxSpeed) {
     RunOneFrame();
   } else {
@@ -115,7 +98,7 @@ void Frame() {
     while (RunOneFrame() && emscripten_get_now() - start < kMaxSpeedSliceMs) {
     }
   }
-  if (first && page.framesRun > 0) PageMarkFirstFrame();
+  if (first && page.kept.framesRun > 0) PageMarkFirstFrame();
 }
 
 void Start(int32_t seed) {
@@ -123,8 +106,8 @@ void Start(int32_t seed) {
     Fail(PlatformFailure());
     return;
   }
-  page.player = ScriptPlayer{&page.replay.script, 0};
-  StartSession(&page.session, &page.input, VesselSlots(), seed);
+  PrepareKeptSession(&page.kept, seed, &page.replay.script);
+  StartKeptSession(&page.kept, VesselSlots());
   StartHistory(&page.history);
   PlatformShowWindow();
   page.started = true;
@@ -135,7 +118,7 @@ void Start(int32_t seed) {
     End();
     return;
   }
-  PlatformRunFrames(&page.input, Frame);
+  PlatformRunFrames(&page.kept.input, Frame);
 }
 
 void StartWithReplay() {
@@ -145,11 +128,12 @@ void StartWithReplay() {
     Fail(error);
     return;
   }
-  // The clock's seed stands in only for a script that names none.
-  const Script& script = page.replay.script;
-  const bool seedGiven = options.seedGiven || !script.hasSeed;
+  // Without ?seed the run's seed is the clock's, which stands in only for a script that
+  // names none.
+  const std::optional<int32_t> given =
+      options.seedGiven ? std::optional<int32_t>(options.run.seed) : std::nullopt;
   int32_t seed = 0;
-  if (!ChooseSeed(seedGiven, options.run.seed, script, options.replay, &seed, error,
+  if (!ChooseSeed(given, page.replay.script, options.replay, options.run.seed, &seed, error,
                   sizeof error)) {
     Fail(error);
     return;
@@ -184,7 +168,7 @@ void ReplayMissing(unsigned, void*, int status, const char* statusText) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int TolvFramesRun() {
-  return page.framesRun;
+  return page.kept.framesRun;
 }
 
 EMSCRIPTEN_KEEPALIVE double TolvDrawingMs() {
@@ -194,13 +178,13 @@ EMSCRIPTEN_KEEPALIVE double TolvDrawingMs() {
 // The runner's --trace line of the last frame run, without its line end; "" before one.
 EMSCRIPTEN_KEEPALIVE const char* TolvTraceLine() {
   traceLine[0] = '\0';
-  if (page.framesRun == 0) return traceLine;
+  if (page.kept.framesRun == 0) return traceLine;
   FILE* memory = fmemopen(traceLine, sizeof traceLine, "w");
   if (memory == nullptr) return traceLine;
   char block[kTraceMinBuffer];
   TraceWriter writer;
   BeginTrace(&writer, memory, block, sizeof block);
-  TraceFrame(&writer, &page.session, page.framesRun - 1);
+  TraceFrame(&writer, &page.kept.state, page.kept.framesRun - 1);
   const bool written = FlushTrace(&writer) && std::fflush(memory) == 0;
   const long length = std::ftell(memory);
   std::fclose(memory);
@@ -215,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE const char* TolvTraceLine() {
 // The runner's closing line for the frames run so far; "" when nothing could run.
 EMSCRIPTEN_KEEPALIVE const char* TolvSummaryLine() {
   if (!page.started) return "";
-  FormatSummary(page.framesRun, page.session, summaryLine, sizeof summaryLine);
+  FormatSummary(page.kept.framesRun, page.kept.state, summaryLine, sizeof summaryLine);
   return summaryLine;
 }
 

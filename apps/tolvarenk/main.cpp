@@ -2,21 +2,19 @@
 // until Escape or the window's closing, and draws every live vessel side by side. A session
 // can be kept as a script while it is played, and a script played in the window.
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "apps/tolvarenk/game_options.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
-#include "session/frame.h"
+#include "session/kept_session.h"
 #include "session/log_file.h"
-#include "session/recording.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
-#include "session/script_player.h"
 #include "session/start_up.h"
 #include "session/summary.h"
 #include "session/utf8_arguments.h"
@@ -31,21 +29,8 @@ constexpr char kProgram[] = "tolvarenk";
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
 
-SessionState session;
-InputState input;
-HistoryStrip history;
-
-// The script being replayed and the recording being written, around the frames.
-struct KeptSession {
-  ScriptPlayer replay;
-  bool replaying;  // the script still has events: the player's input is dropped
-  FILE* recordFile;
-  const char* recordPath;
-  Recording recording;
-  int32_t frame;  // frames run so far
-};
-
 KeptSession kept;
+HistoryStrip history;
 
 // A start-up failure is told, on standard error and in a message box where one can be
 // shown, instead of ending silently.
@@ -56,42 +41,19 @@ int Fail(const char* text) {
 }
 
 // A recording that stops being written is told once; the game plays on without it.
-void NoteRecordingLost() {
-  std::fprintf(stderr, "%s: cannot write recording %s: %s; the game goes on without it\n", kProgram,
-               kept.recordPath, std::strerror(errno));
+void TellRecordingLoss() {
+  char text[512];
+  if (TakeRecordingLoss(&kept, text, sizeof text))
+    std::fprintf(stderr, "%s: %s; the game goes on without it\n", kProgram, text);
 }
 
-// The replayed script's events of this frame. False when the script's Escape ends the
-// session before this frame, as it ends the runner's.
-bool FeedReplay() {
-  if (!kept.replaying) return true;
-  const bool quitBefore = input.quit;
-  FeedScriptFrame(&kept.replay, kept.frame, &input);
-  if (ScriptEventsLeft(kept.replay) == 0) {
-    kept.replaying = false;
-    PlatformTakePlayerInput(true);  // the script is used up: the game goes on live
-  }
-  return quitBefore || !input.quit;
-}
-
-// The input as this frame consumes it, into the recording.
-void RecordFrame() {
-  if (kept.recordFile == nullptr || kept.recording.failed) return;
-  if (!RecordFrameInput(&kept.recording, kept.frame, input)) NoteRecordingLost();
-}
-
-// After Escape or the window's closing one more frame may still run (the loop looks at the
-// quit after its frame): it is simulated and recorded like any other, and the recording's
-// Escape follows it.
 void RunFrame() {
-  if (!FeedReplay()) return;
-  RecordFrame();
-  SimulateFrame(&session, &input);
-  DrawFrame(&session, &history);
-  ++kept.frame;
+  if (!StepSession(&kept)) return;
+  TellRecordingLoss();
+  DrawFrame(&kept.state, &history);
 }
 
-int Play(const GameOptions& options, int32_t seed) {
+int Play(const GameOptions& options) {
   PlatformWindowDef def = DefaultWindowDef();
   def.fullscreen = options.fullscreen;
   if (!PlatformOpenWindow(def) || !PlatformStartDrawing()) {
@@ -100,82 +62,86 @@ int Play(const GameOptions& options, int32_t seed) {
     PlatformQuit();
     return code;
   }
-  std::fprintf(stderr, "seed %d\n", seed);  // so that a game worth keeping can be played again
-  StartSession(&session, &input, VesselSlots(), seed);
+  std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
+  StartKeptSession(&kept, VesselSlots());
   PlatformShowWindow();
   StartHistory(&history);
-  PlatformTakePlayerInput(!kept.replaying);
-  PlatformRunFrames(&input, RunFrame);
+  PlatformRunFrames(&kept.input, RunFrame);
   PlatformStopDrawing();
   PlatformQuit();
   return 0;
 }
 
 // The seed: --seed, else the replayed script's seed line, else the clock's.
-bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed) {
-  if (!options.seedGiven && !script.hasSeed) {
-    *seed = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
-    return true;
-  }
-  char error[256];
-  if (ChooseSeed(options.seedGiven, options.seed, script, options.replayPath, seed, error,
-                 sizeof error)) {
-    return true;
-  }
-  std::fprintf(stderr, "%s: %s\n", kProgram, error);
-  return false;
+bool ChooseGameSeed(const GameOptions& options, const Script& script, int32_t* seed, char* error,
+                    size_t errorSize) {
+  const int32_t clock = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
+  const std::optional<int32_t> given =
+      options.seedGiven ? std::optional<int32_t>(options.seed) : std::nullopt;
+  return ChooseSeed(given, script, options.replayPath, clock, seed, error, errorSize);
 }
 
-bool StartRecording(const GameOptions& options, const FileIdentity& script, int32_t seed) {
+// The recording, when one is asked for: open, and its seed line written.
+bool StartRecording(const GameOptions& options, const FileIdentity& script, FILE** record,
+                    char* error, size_t errorSize) {
+  *record = nullptr;
   if (options.recordPath == nullptr) return true;
-  kept.recordPath = options.recordPath;
-  kept.recordFile = OpenOutputFile(kProgram, "recording", options.recordPath, script, stderr);
-  if (kept.recordFile == nullptr) return false;
-  if (BeginRecording(&kept.recording, kept.recordFile, seed)) return true;
-  std::fprintf(stderr, "%s: cannot write recording %s: %s\n", kProgram, options.recordPath,
-               std::strerror(errno));
-  std::fclose(kept.recordFile);
-  kept.recordFile = nullptr;
+  *record = OpenOutputFile("recording", options.recordPath, script, error, errorSize);
+  if (*record == nullptr) return false;
+  if (KeepRecording(&kept, *record, options.recordPath)) return true;
+  DescribeRecordingFault(kept.recording, error, errorSize);
+  std::fclose(*record);
+  *record = nullptr;
   return false;
 }
 
-// The summary on standard output, and as the recording's last line with the frame at which
-// the session ended.
-void EndSession() {
+// The recording is finished before the summary reaches standard output, so that nothing
+// done with the output (a closed pipe) can cost the recording its end.
+void EndSession(FILE* record) {
   char summary[kSummarySize];
-  FormatSummary(kept.frame, session, summary, sizeof summary);
+  FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
+  FinishRecording(&kept, summary);
+  TellRecordingLoss();
+  if (record != nullptr) std::fclose(record);
   std::printf("%s\n", summary);
   std::fflush(stdout);
-  if (kept.recordFile == nullptr) return;
-  const bool wasWriting = !kept.recording.failed;
-  if (!EndRecording(&kept.recording, kept.frame, summary) && wasWriting) NoteRecordingLost();
-  std::fclose(kept.recordFile);
-  kept.recordFile = nullptr;
 }
 
 int Run(const GameOptions& options) {
+  char error[512];
   ScriptFile script;
-  if (!LoadScriptFile(kProgram, options.replayPath, &script, stderr)) return kExitBadInput;
   int32_t seed = 0;
-  if (!ChooseGameSeed(options, script.script, &seed)) return kExitBadInput;
+  if (!LoadScriptFile(options.replayPath, &script, error, sizeof error) ||
+      !ChooseGameSeed(options, script.script, &seed, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
   LogFile log{};
   if (LogsToStandardError(options)) {
     SetDebugSink(nullptr, nullptr);
-  } else if (!StartDebugLog(kProgram, options.logPath, script.identity, &log, stderr)) {
+  } else if (!StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
-  if (!StartRecording(options, script.identity, seed)) {
-    StopDebugLog(&log, stderr);
+  PrepareKeptSession(&kept, seed, &script.script);
+  FILE* record = nullptr;
+  if (!StartRecording(options, script.identity, &record, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    StopDebugLog(&log, error, sizeof error);
     return kExitBadInput;
   }
-  kept.replay = ScriptPlayer{&script.script, 0};
-  kept.replaying = ScriptEventsLeft(kept.replay) > 0;
-
   StartUpVesselSlots();
-  int code = Play(options, seed);
-  if (code == 0) EndSession();
+  int code = Play(options);
+  if (code == 0) {
+    EndSession(record);
+  } else if (record != nullptr) {
+    std::fclose(record);
+  }
   DestroyVesselSlots();
-  if (!StopDebugLog(&log, stderr) && code == 0) code = kExitFailed;
+  if (!StopDebugLog(&log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    if (code == 0) code = kExitFailed;
+  }
   return code;
 }
 

@@ -1,7 +1,6 @@
-#include "platform/sdl/banner_picture.h"
-
 #include <cstdio>
 
+#include "platform/sdl/banner_picture.h"
 #include "platform/sdl/font_texture.h"
 
 namespace tolv {
@@ -14,7 +13,8 @@ Banner MakeBannerPicture(FaceLookup) {
   if (banner.made) {
     banner.image = LockImage(banner.read);
   } else {
-    std::fprintf(stderr, "tolvarenk: banner.tga: %s; the pause shows no banner\n", fault.reason);
+    std::fprintf(stderr, "%s: banner.tga: %s; the pause shows no banner\n", SdlProgramName(),
+                 fault.reason);
   }
   return banner;
 }

@@ -22,7 +22,7 @@ SDL_Surface* LoadFontFrom(const char* path) {
   FontFault fault;
   SDL_Surface* font = LoadFontImage(path, &fault);
   if (font == nullptr) {
-    std::fprintf(stderr, "tolvarenk: font %s: %s; glyphs are drawn as squares\n", path,
+    std::fprintf(stderr, "%s: font %s: %s; glyphs are drawn as squares\n", SdlProgramName(), path,
                  fault.reason);
   }
   return font;
@@ -34,8 +34,10 @@ SDL_Surface* LoadFont() {
   if (fontTexturePath != nullptr) return LoadFontFrom(fontTexturePath);
   char* folder = SDL_GetBasePath();
   if (folder == nullptr) {
-    std::fprintf(stderr, "tolvarenk: font.tga: the program's folder is unknown; glyphs are "
-                         "drawn as squares\n");
+    std::fprintf(stderr,
+                 "%s: font.tga: the program's folder is unknown; glyphs are "
+                 "drawn as squares\n",
+                 SdlProgramName());
     return nullptr;
   }
   const FontPlaces places = ListFontPlaces(folder);
@@ -45,8 +47,8 @@ SDL_Surface* LoadFont() {
   }
   char looked[kFontPlaceCount * kFontPlaceCapacity];
   DescribeFontPlaces(places, looked, sizeof looked);
-  std::fprintf(stderr, "tolvarenk: font.tga: missing (looked in %s); glyphs are drawn as squares\n",
-               looked);
+  std::fprintf(stderr, "%s: font.tga: missing (looked in %s); glyphs are drawn as squares\n",
+               SdlProgramName(), looked);
   return nullptr;
 }
 

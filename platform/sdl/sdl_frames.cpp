@@ -7,8 +7,6 @@ namespace tolv {
 
 namespace {
 
-bool takePlayerInput = true;
-
 // Desktop full screen keeps the desktop's mode: the picture is letterboxed into it as in
 // any other window size.
 void ToggleFullScreen() {
@@ -20,12 +18,10 @@ void ToggleFullScreen() {
 void DrainEvents(InputState* input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    const EventUse use = ClassifyWindowEvent(event);
-    if (use == EventUse::ToggleFullScreen) {
+    if (IsFullScreenKey(event)) {
       if (event.key.repeat == 0) ToggleFullScreen();
       continue;
     }
-    if (use == EventUse::PlayerInput && !takePlayerInput) continue;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(SdlWindow(), &width, &height);
@@ -34,10 +30,6 @@ void DrainEvents(InputState* input) {
 }
 
 }  // namespace
-
-void PlatformTakePlayerInput(bool take) {
-  takePlayerInput = take;
-}
 
 void PlatformRunFrames(InputState* input, void (*frame)()) {
   uint32_t nextFrameTime = 0;

@@ -11,6 +11,7 @@ namespace tolv {
 namespace {
 
 SDL_Window* window = nullptr;
+const char* programName = "tolvarenk";
 SDL_GLContext context = nullptr;
 bool startedVideo = false;
 char failure[1024];
@@ -90,7 +91,12 @@ bool SdlFail(const char* what, const char* detail) {
 }
 
 PlatformWindowDef DefaultWindowDef() {
-  return PlatformWindowDef{"tolvarenk", kBackBufferWidth, kBackBufferHeight, false, false};
+  return PlatformWindowDef{"tolvarenk", "tolvarenk", kBackBufferWidth, kBackBufferHeight, false,
+                           false};
+}
+
+const char* SdlProgramName() {
+  return programName;
 }
 
 const char* PlatformFailure() {
@@ -99,6 +105,7 @@ const char* PlatformFailure() {
 
 bool PlatformOpenWindow(const PlatformWindowDef& def) {
   failure[0] = '\0';
+  programName = def.program;
   // SDL's offscreen driver draws through EGL with no display at all.
   // Set as a hint that overrides the environment, as setting the variable would, on every
   // system (Windows has no setenv).

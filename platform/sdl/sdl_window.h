@@ -13,6 +13,9 @@ SDL_Window* SdlWindow();
 // The open window as the drawing sees it: its drawable size and its buffer swap.
 GfxDisplay SdlDisplay();
 
+// The program the open window belongs to, naming it in the backend's own messages.
+const char* SdlProgramName();
+
 // Sets PlatformFailure() to "what: detail" and returns false.
 bool SdlFail(const char* what, const char* detail);
 

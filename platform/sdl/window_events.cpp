@@ -62,18 +62,8 @@ void ApplyCapture(Capture capture) {
   if (capture == Capture::Release) SDL_CaptureMouse(SDL_FALSE);
 }
 
-EventUse ClassifyWindowEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_F11) return EventUse::ToggleFullScreen;
-      return event.key.keysym.sym == SDLK_ESCAPE ? EventUse::Translate : EventUse::PlayerInput;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-      return EventUse::PlayerInput;
-    default:
-      return EventUse::Translate;
-  }
+bool IsFullScreenKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11;
 }
 
 }  // namespace tolv

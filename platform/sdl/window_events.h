@@ -17,15 +17,7 @@ Capture TranslateWindowEvent(const SDL_Event& event, int32_t windowWidth, int32_
 // Applies a capture answer to the mouse.
 void ApplyCapture(Capture capture);
 
-// What the frame loop does with an event before translating it.
-enum class EventUse {
-  Translate,         // into the input state
-  ToggleFullScreen,  // F11: the window's own business, not the game's
-  PlayerInput,       // a click, key or wheel turn of the player's (dropped while a script plays)
-};
-
-// Quitting (Escape, closing) is never the player's input to drop; everything that is not
-// a click, a key or the wheel is translated as usual.
-EventUse ClassifyWindowEvent(const SDL_Event& event);
+// F11 switches the window's full screen: the window's own business, never the game's.
+bool IsFullScreenKey(const SDL_Event& event);
 
 }  // namespace tolv

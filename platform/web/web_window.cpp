@@ -23,7 +23,7 @@ bool FailWith(const char* what, const char* why) {
 }
 
 PlatformWindowDef DefaultWindowDef() {
-  return PlatformWindowDef{"tolvarenk", kBackBufferWidth, kBackBufferHeight};
+  return PlatformWindowDef{"tolvarenk", "tolvarenk", kBackBufferWidth, kBackBufferHeight};
 }
 
 bool PlatformOpenWindow(const PlatformWindowDef& def) {

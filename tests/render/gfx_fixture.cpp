@@ -13,7 +13,8 @@ namespace tolv {
 void GfxFixture::SetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ASSERT_TRUE(PlatformOpenWindow(
-      PlatformWindowDef{"tolvarenk test", kBackBufferWidth, kBackBufferHeight, false, true}))
+      PlatformWindowDef{"tolvarenk", "tolvarenk test", kBackBufferWidth, kBackBufferHeight,
+                        false, true}))
       << PlatformFailure();
   window_ = SdlWindow();
   if (!deferStart_) StartDevice();

@@ -112,37 +112,6 @@ TEST_F(WindowEvents, ClosingTheWindowQuits) {
   }
 }
 
-// While a script plays, the player's input is dropped but quitting and the full-screen key
-// still work; F11 never reaches the game, so it cannot cancel a pause key in the same frame.
-TEST(ClassifyWindowEvent, SetsApartThePlayersInputQuittingAndTheFullScreenKey) {
-  SDL_Event close{};
-  close.type = SDL_WINDOWEVENT;
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_Event resize{};
-  resize.type = SDL_WINDOWEVENT;
-  resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-  const struct {
-    SDL_Event event;
-    EventUse use;
-  } cases[] = {
-      {Key(SDLK_ESCAPE), EventUse::Translate},
-      {close, EventUse::Translate},
-      {quit, EventUse::Translate},
-      {resize, EventUse::Translate},
-      {Key(SDLK_F11), EventUse::ToggleFullScreen},
-      {Key(SDLK_SPACE), EventUse::PlayerInput},
-      {Key(SDLK_a), EventUse::PlayerInput},
-      {Press(SDL_BUTTON_LEFT, 10, 10), EventUse::PlayerInput},
-      {Release(SDL_BUTTON_RIGHT), EventUse::PlayerInput},
-      {Wheel(1, SDL_MOUSEWHEEL_NORMAL), EventUse::PlayerInput},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ClassifyWindowEvent(c.event), c.use) << c.event.type;
-  }
-}
-
 struct PlaceCase {
   const char* name;
   int32_t width, height, x, y;

@@ -157,7 +157,7 @@ TEST(Recording, WritesTheSeedEachConsumedInputTheEndAndTheSummary) {
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   Recording recording;
-  ASSERT_TRUE(BeginRecording(&recording, file, 77));
+  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 77));
   EXPECT_EQ(Contents(file), "seed 77\n");  // on disk at once, before any frame
   std::fseek(file, 0, SEEK_END);
 
@@ -184,8 +184,11 @@ TEST(Recording, AFileThatCannotBeWrittenFailsAtTheStart) {
   FILE* file = std::fopen("/dev/full", "w");
   ASSERT_NE(file, nullptr);
   Recording recording;
-  EXPECT_FALSE(BeginRecording(&recording, file, 1));
-  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_FALSE(BeginRecording(&recording, file, "/dev/full", 1));
+  EXPECT_EQ(recording.error, ENOSPC);
+  char text[128];
+  DescribeRecordingFault(recording, text, sizeof text);
+  EXPECT_STREQ(text, "cannot write recording /dev/full: No space left on device");
   std::fclose(file);
 }
 
@@ -198,14 +201,13 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
   FILE* file = fdopen(ends[1], "w");
   ASSERT_NE(file, nullptr);
   Recording recording;
-  ASSERT_TRUE(BeginRecording(&recording, file, 1));
+  ASSERT_TRUE(BeginRecording(&recording, file, "pipe", 1));
   close(ends[0]);
   InputState input{};
   InputKeyDown(&input, kKeySpace);
   EXPECT_FALSE(RecordFrameInput(&recording, 5, input));
-  EXPECT_EQ(errno, EPIPE);
+  EXPECT_EQ(recording.error, EPIPE);
   EXPECT_TRUE(recording.failed);
-  errno = 0;
   EXPECT_FALSE(RecordFrameInput(&recording, 6, input));
   EXPECT_FALSE(EndRecording(&recording, 7, "frames 7 vessels 1 score 0 over 0"));
   std::fclose(file);

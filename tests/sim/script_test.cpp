@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,28 +161,30 @@ TEST(ParseScript, RefusesAnOversizeScriptBeforeReadingIt) {
 }
 
 struct SeedCase {
-  bool given;
-  int32_t seed;
+  std::optional<int32_t> given;
   const char* script;
+  std::optional<int32_t> fallback;  // the clock's, for the window and the page
   bool ok;
   int32_t chosen;
   std::string error;
 };
 
 std::ostream& operator<<(std::ostream& out, const SeedCase& c) {
-  return out << (c.given ? "--seed " + std::to_string(c.seed) : "no --seed") << ", " << c.script;
+  return out << (c.given ? "--seed " + std::to_string(*c.given) : "no --seed") << ", "
+             << c.script << (c.fallback ? ", with a fallback" : "");
 }
 
 class SeedChoice : public ::testing::TestWithParam<SeedCase> {};
 
-TEST_P(SeedChoice, TakesTheCommandLineOrTheSeedLineButNeverTwoDifferentSeeds) {
+TEST_P(SeedChoice, TakesTheCommandLineThenTheSeedLineThenTheFallbackButNeverTwoDifferentSeeds) {
   const SeedCase& c = GetParam();
   const std::string text = c.script;
   Script script{nullptr, 0, 0};
   char error[128] = "";
   ASSERT_TRUE(ParseScript(text.data(), text.size(), "play.script", &script, error, sizeof error));
   int32_t chosen = -1;
-  EXPECT_EQ(ChooseSeed(c.given, c.seed, script, "play.script", &chosen, error, sizeof error), c.ok);
+  EXPECT_EQ(ChooseSeed(c.given, script, "play.script", c.fallback, &chosen, error, sizeof error),
+            c.ok);
   if (c.ok) {
     EXPECT_EQ(chosen, c.chosen);
   } else {
@@ -190,12 +193,15 @@ TEST_P(SeedChoice, TakesTheCommandLineOrTheSeedLineButNeverTwoDifferentSeeds) {
 }
 
 const SeedCase kSeedCases[] = {
-    {true, 5, "", true, 5, ""},
-    {false, 0, "seed 77\n", true, 77, ""},
-    {true, 77, "seed 77\n", true, 77, ""},
-    {true, 0, "seed 77\n", false, 0,
-     "--seed 0 differs from the seed line of play.script (seed 77)"},
-    {false, 0, "# no seed\n", false, 0, "--seed is required when the script has no seed line"},
+    {5, "", {}, true, 5, ""},
+    {{}, "seed 77\n", {}, true, 77, ""},
+    {77, "seed 77\n", {}, true, 77, ""},
+    {0, "seed 77\n", {}, false, 0, "--seed 0 differs from the seed line of play.script (seed 77)"},
+    {0, "seed 77\n", 12, false, 0, "--seed 0 differs from the seed line of play.script (seed 77)"},
+    {{}, "# no seed\n", {}, false, 0, "--seed is required when the script has no seed line"},
+    {{}, "# no seed\n", 12, true, 12, ""},
+    {{}, "seed 77\n", 12, true, 77, ""},
+    {5, "# no seed\n", 12, true, 5, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeedChoice, ::testing::ValuesIn(kSeedCases));
