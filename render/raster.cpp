@@ -1,5 +1,6 @@
 #include "render/raster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -105,6 +106,99 @@ uint32_t Blend(uint32_t target, uint32_t fragment, RasterBlend blend) {
   return result;
 }
 
+// One colour blended along a run of pixels, its own share worked out once.
+struct SpanColour {
+  uint32_t colour;
+  RasterBlend blend;
+  bool replaces;     // the result is the colour itself
+  bool over;         // source alpha, inverse source alpha
+  uint32_t share[4];  // over: each channel x alpha, from blue up
+  uint32_t keep;      // over: 255 - alpha
+};
+
+bool Same(RasterBlend a, RasterBlend b) {
+  return a.source == b.source && a.destination == b.destination;
+}
+
+// RasterScale of two channels held in the low bytes of two 16-bit lanes.
+uint32_t ScaleLanes(uint32_t lanes, uint32_t alpha) {
+  const uint32_t t = lanes * alpha;
+  return (t + (t >> 8 & 0x00FF00FF) + 0x00800080) >> 8 & 0x00FF00FF;
+}
+
+// Lanes of at most 0x1FE back to a byte each, 0xFF where they overflowed it.
+uint32_t SaturateLanes(uint32_t lanes) {
+  const uint32_t overflow = lanes & 0x01000100;
+  return (lanes | (overflow - (overflow >> 8))) & 0x00FF00FF;
+}
+
+SpanColour PrepareSpan(uint32_t colour, RasterBlend blend) {
+  SpanColour span{colour, blend, false, false, {0, 0, 0, 0}, 0};
+  const uint32_t alpha = colour >> 24;
+  span.over = Same(blend, kRasterOver);
+  span.replaces = Same(blend, kRasterCopy) || (span.over && alpha == 255);
+  for (int32_t k = 0; k < 4; ++k) span.share[k] = RasterScale((colour >> (8 * k)) & 0xFF, alpha);
+  span.keep = 255 - alpha;
+  return span;
+}
+
+void BlendSpan(const SpanColour& span, uint32_t* pixels, int32_t count) {
+  if (span.replaces) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = span.colour;
+    return;
+  }
+  if (span.over) {
+    // Two channels at a time in 16-bit lanes: no lane overflows its product, rounding or sum.
+    const uint32_t shareLow = span.share[0] | span.share[2] << 16;
+    const uint32_t shareHigh = span.share[1] | span.share[3] << 16;
+    for (int32_t i = 0; i < count; ++i) {
+      const uint32_t target = pixels[i];
+      const uint32_t low = ScaleLanes(target & 0x00FF00FF, span.keep) + shareLow;
+      const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, span.keep) + shareHigh;
+      pixels[i] = SaturateLanes(low) | SaturateLanes(high) << 8;
+    }
+    return;
+  }
+  for (int32_t i = 0; i < count; ++i) pixels[i] = Blend(pixels[i], span.colour, span.blend);
+}
+
+uint32_t AddSaturated(uint32_t target, uint32_t fragment) {
+  const uint32_t low = (target & 0x00FF00FF) + (fragment & 0x00FF00FF);
+  const uint32_t high = (target >> 8 & 0x00FF00FF) + (fragment >> 8 & 0x00FF00FF);
+  return SaturateLanes(low) | SaturateLanes(high) << 8;
+}
+
+// Over by the fragment's own alpha; none leaves the target, all of it replaces it.
+uint32_t Over(uint32_t target, uint32_t fragment) {
+  const uint32_t alpha = fragment >> 24;
+  if (alpha == 0) return target;
+  if (alpha == 255) return fragment;
+  const uint32_t low =
+      ScaleLanes(fragment & 0x00FF00FF, alpha) + ScaleLanes(target & 0x00FF00FF, 255 - alpha);
+  const uint32_t high = ScaleLanes(fragment >> 8 & 0x00FF00FF, alpha) +
+                        ScaleLanes(target >> 8 & 0x00FF00FF, 255 - alpha);
+  return SaturateLanes(low) | SaturateLanes(high) << 8;
+}
+
+// Texels blended along a run of pixels, each by the way the blend asks.
+template <typename Texel>
+void BlendTexels(uint32_t* pixels, int32_t count, RasterBlend blend, Texel texel) {
+  if (Same(blend, kRasterCopy)) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = texel(i);
+  } else if (Same(blend, kRasterAdd)) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = AddSaturated(pixels[i], texel(i));
+  } else if (Same(blend, kRasterOver)) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = Over(pixels[i], texel(i));
+  } else {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = Blend(pixels[i], texel(i), blend);
+  }
+}
+
+int64_t FloorDivide(int64_t a, int64_t b) {  // b > 0
+  const int64_t q = a / b;
+  return q * b > a ? q - 1 : q;
+}
+
 // An edge of a shape in snapped coordinates: a pixel (px, py) is inside when
 // c - dcdx * px + dcdy * py > 0 for every edge, dcdx and dcdy in pixels.
 struct Edge {
@@ -156,14 +250,28 @@ void FillShape(const RasterTarget& target, const int32_t* x, const int32_t* y, i
   top = top > box.top ? top : box.top;
   right = right < box.right ? right : box.right;
   bottom = bottom < box.bottom ? bottom : box.bottom;
+  // Row by row, the run of pixels inside every edge, found exactly from the edges:
+  // c - dcdx * px + dcdy * py > 0 bounds px from one side or the other.
+  const SpanColour span = PrepareSpan(colour, blend);
   for (int32_t py = top; py < bottom; ++py) {
-    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
-    for (int32_t px = left; px < right; ++px) {
-      bool inside = true;
-      for (int32_t i = 0; i < corners && inside; ++i)
-        inside = edges[i].c - edges[i].dcdx * px + edges[i].dcdy * py > 0;
-      if (inside) row[px] = Blend(row[px], colour, blend);
+    int64_t from = left;
+    int64_t to = right;
+    for (int32_t i = 0; i < corners && from < to; ++i) {
+      const int64_t v = edges[i].c + edges[i].dcdy * py;
+      const int64_t d = edges[i].dcdx;
+      if (d == 0) {
+        if (v <= 0) to = from;
+      } else if (d > 0) {
+        const int64_t limit = -FloorDivide(-v, d);  // px < v / d
+        to = limit < to ? limit : to;
+      } else {
+        const int64_t limit = FloorDivide(-v, -d) + 1;  // px > -v / -d
+        from = limit > from ? limit : from;
+      }
     }
+    if (from >= to) continue;
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    BlendSpan(span, row + from, static_cast<int32_t>(to - from));
   }
 }
 
@@ -378,6 +486,12 @@ uint32_t Modulate(uint32_t texel, uint32_t colour) {
   return result;
 }
 
+// The texel column a pixel centre samples, before wrapping.
+int64_t TexelColumn(float uL, float wx0, double du, int32_t px, int32_t width) {
+  const double u = uL + (px + 0.5 - wx0) * du;
+  return static_cast<int64_t>(std::floor(u * width));
+}
+
 int32_t Wrap(int64_t i, int32_t size) {
   const int64_t m = i % size;
   return static_cast<int32_t>(m < 0 ? m + size : m);
@@ -436,32 +550,43 @@ void RasterRect(const RasterTarget& target, float x0, float y0, float x1, float 
   // Texel coordinates at pixel centres, along each axis.
   const double du = (static_cast<double>(uR) - uL) / (static_cast<double>(wx1) - wx0);
   const double dv = (static_cast<double>(vB) - vT) / (static_cast<double>(wy1) - wy0);
+  const int32_t count = right - left;
+  if (texture == nullptr) {
+    const SpanColour span = PrepareSpan(colour, blend);
+    for (int32_t py = top; py < bottom; ++py)
+      BlendSpan(span, target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left,
+                count);
+    return;
+  }
+  const bool white = colour == 0xFFFFFFFF;  // texel x white is the texel
   for (int32_t py = top; py < bottom; ++py) {
     uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
-    const uint32_t* texRow = nullptr;
-    if (texture != nullptr) {
-      const double v = vT + (py + 0.5 - wy0) * dv;
-      const int32_t ty = Wrap(static_cast<int64_t>(std::floor(v * texture->height)),
-                              texture->height);
-      texRow = texture->pixels + static_cast<int64_t>(ty) * texture->rowPixels;
+    const double v = vT + (py + 0.5 - wy0) * dv;
+    const int32_t ty = Wrap(static_cast<int64_t>(std::floor(v * texture->height)), texture->height);
+    const uint32_t* texRow = texture->pixels + static_cast<int64_t>(ty) * texture->rowPixels;
+    const int32_t texWidth = texture->width;
+    const int64_t first = TexelColumn(uL, wx0, du, left, texWidth);
+    // A copy texel for pixel, within one turn of the texture, reads consecutive texels.
+    const bool consecutive = du * texWidth == 1.0 && first >= 0 && first + count <= texWidth &&
+                             TexelColumn(uL, wx0, du, right - 1, texWidth) == first + count - 1;
+    const uint32_t* texels = texRow + (consecutive ? first : 0);
+    if (consecutive && white && Same(blend, kRasterCopy)) {
+      std::memcpy(row + left, texels, sizeof(uint32_t) * count);
+      continue;
     }
-    for (int32_t px = left; px < right; ++px) {
-      uint32_t fragment = colour;
-      if (texRow != nullptr) {
-        const double u = uL + (px + 0.5 - wx0) * du;
-        const int32_t tx =
-            Wrap(static_cast<int64_t>(std::floor(u * texture->width)), texture->width);
-        fragment = Modulate(texRow[tx], colour);
-      }
-      row[px] = Blend(row[px], fragment, blend);
-    }
+    auto sample = [&](int32_t i) {
+      const uint32_t texel =
+          consecutive ? texels[i] : texRow[Wrap(TexelColumn(uL, wx0, du, left + i, texWidth), texWidth)];
+      return white ? texel : Modulate(texel, colour);
+    };
+    BlendTexels(row + left, count, blend, sample);
   }
 }
 
 void RasterFill(const RasterTarget& target, uint32_t colour) {
   for (int32_t py = target.box.top; py < target.box.bottom; ++py) {
     uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
-    for (int32_t px = target.box.left; px < target.box.right; ++px) row[px] = colour;
+    std::fill(row + target.box.left, row + target.box.right, colour);
   }
 }
 

@@ -8,7 +8,7 @@
 namespace tolv {
 
 // Plays the run as the runner does and draws every frame through the game's own drawing
-// into the current GL context: the last frame as a still, every K-th frame into the
+// into memory: the last frame as a still, every K-th frame into the
 // animation. The picture files are opened before the first frame. Prints the summary to
 // out, progress and failures to err. Returns the exit code: 0, or 1 when a picture could
 // not be written.

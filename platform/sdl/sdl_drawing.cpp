@@ -5,6 +5,7 @@
 #include "platform/sdl/font_places.h"
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/sdl_present.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/gfx.h"
 #include "session/utf8_files.h"
@@ -68,7 +69,7 @@ bool PlatformStartDrawing() {
   Banner banner = MakeBannerPicture(faceLookup);
   GfxImage fontImage{};
   if (font != nullptr) fontImage = LockImage(font);
-  const GfxDef def{SdlDisplay(), font != nullptr ? &fontImage : nullptr,
+  const GfxDef def{SdlPresenter(), font != nullptr ? &fontImage : nullptr,
                    banner.made ? &banner.image : nullptr};
   const bool started = GfxInit(def);
   FreeBanner(&banner);

@@ -1,0 +1,101 @@
+#include "apps/tolvarenk-render/render_inputs.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "platform/tga_image.h"
+#include "render/gfx.h"
+#include "session/utf8_files.h"
+
+namespace tolv {
+
+namespace {
+
+// The program file's folder with its separator; empty when it cannot be told.
+std::string ProgramFolder() {
+#if defined(_WIN32)
+  wchar_t wide[4096];
+  const DWORD length = GetModuleFileNameW(nullptr, wide, 4096);
+  if (length == 0 || length >= 4096) return std::string();
+  char path[4 * 4096];
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), path,
+                                        sizeof path - 1, nullptr, nullptr);
+  if (bytes <= 0) return std::string();
+  std::string folder(path, static_cast<size_t>(bytes));
+  return folder.substr(0, folder.find_last_of("\\/") + 1);
+#else
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return std::string();
+  std::string folder(path, static_cast<size_t>(length));
+  return folder.substr(0, folder.find_last_of('/') + 1);
+#endif
+}
+
+struct Picture {
+  std::vector<uint32_t> pixels;
+  GfxImage image{};
+};
+
+// The first of the places that holds the file, decoded; false with the reason.
+bool ReadPicture(const std::string& folder, const char* name, Picture* picture,
+                 std::string* why) {
+  const std::string places[2] = {folder + name, folder + TOLV_DATA_FROM_PROGRAM "/" + name};
+  for (const std::string& path : places) {
+    std::FILE* file = OpenUtf8File(path.c_str(), "rb");
+    if (file == nullptr) continue;
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+      bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(file);
+    TgaHeader header{};
+    if (CheckUncompressedTga(bytes.data(), bytes.size(), &header) != TgaFault::None) {
+      *why = path + ": not an uncompressed TGA image the game reads";
+      return false;
+    }
+    picture->pixels.resize(static_cast<size_t>(header.width) * header.height);
+    if (!DecodeTga(bytes.data(), bytes.size(), header, picture->pixels.data())) {
+      *why = path + ": cannot be decoded";
+      return false;
+    }
+    picture->image = GfxImage{picture->pixels.data(), header.width, header.height, header.width};
+    return true;
+  }
+  *why = std::string(name) + ": missing (looked in " + places[0] + ", " + places[1] + ")";
+  return false;
+}
+
+}  // namespace
+
+bool StartDrawingInMemory(const char* program, FILE* err) {
+  const std::string folder = ProgramFolder();
+  Picture font;
+  Picture banner;
+  std::string why;
+  const bool fontRead = ReadPicture(folder, "font.tga", &font, &why);
+  if (!fontRead) std::fprintf(err, "%s: %s; glyphs are drawn as squares\n", program, why.c_str());
+  const bool bannerRead = ReadPicture(folder, "banner.tga", &banner, &why);
+  if (!bannerRead) std::fprintf(err, "%s: %s; the pause shows no banner\n", program, why.c_str());
+  const GfxDef def{GfxPresenter{nullptr, nullptr}, fontRead ? &font.image : nullptr,
+                   bannerRead ? &banner.image : nullptr};
+  if (GfxInit(def)) return true;
+  std::fprintf(err, "%s: cannot start the drawing: %s\n", program, GfxFailure());
+  GfxShutdown();
+  return false;
+}
+
+void StopDrawingInMemory() {
+  GfxShutdown();
+}
+
+}  // namespace tolv

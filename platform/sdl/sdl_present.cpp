@@ -1,0 +1,97 @@
+#include "platform/sdl/sdl_present.h"
+
+#include <cstring>
+
+#include "platform/sdl/sdl_window.h"
+#include "session/letterbox.h"
+#include "shape/debug_log.h"
+
+namespace tolv {
+
+namespace {
+
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* picture = nullptr;
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+using GlGetString = const unsigned char* (*)(unsigned name);
+
+bool NamesSoftware(const char* glRenderer) {
+  return std::strstr(glRenderer, "llvmpipe") != nullptr ||
+         std::strstr(glRenderer, "softpipe") != nullptr ||
+         std::strstr(glRenderer, "SwiftShader") != nullptr;
+}
+
+void Present(const uint32_t* pixels, int32_t width, int32_t height, void*) {
+  if (renderer == nullptr) return;
+  SDL_PumpEvents();  // the window's size as the events have left it
+  KeepWindowWithinLargestSide();
+  SDL_UpdateTexture(picture, nullptr, pixels, width * 4);
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  const Letterbox box = FitLetterbox(outputWidth, outputHeight);
+  // Bars only where the picture leaves some of the window uncovered.
+  if (box.width < outputWidth || box.height < outputHeight) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  const bool unscaled = box.width == width && box.height == height;
+  SDL_SetTextureScaleMode(picture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const SDL_Rect place{box.x, box.y, box.width, box.height};
+  SDL_RenderCopy(renderer, picture, nullptr, &place);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace
+
+PresentPath ChoosePresentPath(char* glRenderer, size_t glRendererSize) {
+  SDL_strlcpy(glRenderer, "none", glRendererSize);
+  PresentPath path = PresentPath::Software;
+  SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext context = probe != nullptr ? SDL_GL_CreateContext(probe) : nullptr;
+  if (context != nullptr) {
+    auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name != nullptr) {
+      SDL_strlcpy(glRenderer, reinterpret_cast<const char*>(name), glRendererSize);
+      if (!NamesSoftware(glRenderer)) path = PresentPath::Accelerated;
+    }
+    SDL_GL_DeleteContext(context);
+  }
+  if (probe != nullptr) SDL_DestroyWindow(probe);
+  // On X11 the window's framebuffer is itself drawn through the GL unless told otherwise.
+  if (path == PresentPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return path;
+}
+
+bool StartPresenting(SDL_Window* window, PresentPath path, const char* glRenderer) {
+  if (path == PresentPath::Accelerated)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) return false;
+  picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              kBackBufferWidth, kBackBufferHeight);
+  if (picture == nullptr) {
+    StopPresenting();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  DebugPrint("present: SDL's %s renderer (the GL: %s)\n", info.name, glRenderer);
+  return true;
+}
+
+void StopPresenting() {
+  if (picture != nullptr) SDL_DestroyTexture(picture);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  picture = nullptr;
+  renderer = nullptr;
+}
+
+GfxPresenter SdlPresenter() {
+  return GfxPresenter{Present, nullptr};
+}
+
+}  // namespace tolv
