@@ -14,6 +14,8 @@ constexpr int16_t kOpenCell = 1;
 constexpr int16_t kBorderCell = 2;
 constexpr int kBorderDepth = 2;
 
+// A slot's own size lines, written as it is built; the program's six start-up lines, in
+// their own form, are session/start_up.cpp's.
 void LogRecordSizes() {
   const int vesselBytes = static_cast<int>(sizeof(Vessel));
   const int grainBytes = static_cast<int>(sizeof(Grain));

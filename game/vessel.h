@@ -15,6 +15,10 @@ constexpr uint32_t KindShot = 4;
 
 constexpr int kGrainCells = kFieldSize * kFieldSize;
 
+// Every vessel carries one grain on a grid over its field, built with the vessel and
+// copied with it at every split; no rule of play reads either. They are kept because they
+// are part of the vessel's record as its size lines report it (73,728 bytes of grid) and
+// its copy cost: a vessel without them would be another record.
 struct Grain {
   uint16_t cell;
   uint8_t flags;
@@ -40,7 +44,9 @@ struct GameVessel : Vessel {
 };
 
 // Builds a zeroed slot into an empty world and logs the sizes of its records, seven
-// lines from "vessel size" to "wire size".
+// lines from "vessel size" to "wire size", as each slot does when it is built. The program
+// writes six more of its own once all slots are built (session/start_up.cpp), in the
+// slightly other form that start-up uses.
 void ConstructGameVessel(GameVessel* vessel);
 
 // Removes every rock still in play and frees the pair buffer.

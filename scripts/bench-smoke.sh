@@ -2,7 +2,7 @@
 # Runs every benchmark once, briefly, from the normal build in build/ (builds nothing):
 # fails if the benchmark program fails or any benchmark reports an error.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 bench=$root/build/bench/tolvarenk-bench
 if [ ! -x "$bench" ]; then
   echo "bench-smoke: $bench is missing; run scripts/build.sh first" >&2

@@ -7,16 +7,15 @@
 # of the golden games, a full row of sixteen vessels and a generated session of thousands of
 # frames.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${TOLV_JOBS:-$(nproc)}
+source "$(dirname "$0")/lib.sh"
 host=$root/build-headless
 arm=$root/build-aarch64
 work=$host/cross-check
 frames=${TOLV_CROSS_FRAMES:-6000}
-headless=(-DTOLV_RENDER=OFF -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+headless=(-DTOLV_RENDER=OFF -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF)
 
-cmake -S "$root" -B "$host" -G Ninja "${headless[@]}" >/dev/null
-cmake --build "$host" --parallel "$jobs" --target tolvarenk-sim tolvarenk-scriptgen tolvarenk-mathhash
+configure "$host" "${headless[@]}"
+build_targets "$host" tolvarenk-sim tolvarenk-scriptgen tolvarenk-mathhash
 # The headless configure must not have looked for anything beyond the compiler.
 if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]*(_DIR|_FOUND|_EXECUTABLE):' \
     "$host/CMakeCache.txt"; then
@@ -24,9 +23,8 @@ if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]
   grep -Ei '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)' "$host/CMakeCache.txt" >&2
   exit 1
 fi
-cmake -S "$root" -B "$arm" -G Ninja "${headless[@]}" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" >/dev/null
-cmake --build "$arm" --parallel "$jobs" --target tolvarenk-sim tolvarenk-mathhash
+configure "$arm" "${headless[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
+build_targets "$arm" tolvarenk-sim tolvarenk-mathhash
 if ! readelf -h "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'Machine:.*AArch64' ||
     readelf -l "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q INTERP; then
   echo "cross-check: the aarch64 runner is not a static aarch64 program" >&2

@@ -6,7 +6,7 @@
 # Usage: fresh-debian-timing.sh COMMIT COMMAND [FILE...]: each FILE is copied beside the
 # sources first (a package to install, say).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 commit=$1
 command=$2
 shift 2

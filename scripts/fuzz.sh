@@ -6,22 +6,20 @@
 # An input that breaks something is left in build-fuzz/findings/<target>/; it belongs in
 # tests/fuzz_regressions/<target>/, where the normal build replays it.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build=$root/build-fuzz
 seconds=${TOLV_FUZZ_SECONDS:-60}
 targets=(world script)
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+configure "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-  -DTOLV_FUZZ=ON -DTOLV_SANITIZE=ON -DTOLV_RENDER=OFF -DTOLV_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz-}"
+  -DTOLV_FUZZ=ON -DTOLV_SANITIZE=ON -DTOLV_RENDER=OFF -DTOLV_BENCH=OFF
+build_targets "$build" "${targets[@]/#/fuzz-}"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+use_sanitizer_settings
 
-# Two cores run both targets side by side; one core runs them in turn.
-parallel=$(( $(nproc) >= 2 ? 1 : 0 ))
+# Two jobs run both targets side by side; one runs them in turn.
+parallel=$(( jobs >= 2 ? 1 : 0 ))
 status=0
 pids=()
 for target in "${targets[@]}"; do

@@ -5,7 +5,7 @@
 # the system expects a game's files, with nothing from the build tree; and the game
 # unpacked from it starts in an X server and finds its font.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build=$root/build
 fail() { echo "package-check: $*" >&2; exit 1; }
 [ -f "$build/CPackConfig.cmake" ] || fail "$build is not configured; run scripts/build.sh first"

@@ -3,11 +3,10 @@
 # game (and the font maker it needs at build time) in build-play/, and starts it.
 # --build-only stops before starting it.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build=$root/build-play
 "$root/scripts/install-deps.sh" play
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target tolvarenk
+configure "$build" -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF
+build_targets "$build" tolvarenk
 [ "${1:-}" = --build-only ] && exit 0
 exec "$build/apps/tolvarenk/tolvarenk"

@@ -4,20 +4,19 @@
 # and checks the world after every frame. Fixed total work, spread over all cores:
 # TOLV_SOAK_SESSIONS sessions of TOLV_SOAK_FRAMES frames (16 x 25,000 by default).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build=$root/build-sanitize
 sessions=${TOLV_SOAK_SESSIONS:-16}
 frames=${TOLV_SOAK_FRAMES:-25000}
 minimum=2000000  # vessel-frames the soak must reach
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLV_SANITIZE=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target tolvarenk-sim tolvarenk-scriptgen
+configure "$build" -DTOLV_SANITIZE=ON
+build_targets "$build" tolvarenk-sim tolvarenk-scriptgen
 
 work=$build/soak
 rm -rf "$work"
 mkdir -p "$work"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+use_sanitizer_settings
 export SIM=$build/apps/tolvarenk-sim/tolvarenk-sim GEN=$build/tools/script_gen/tolvarenk-scriptgen
 export WORK=$work FRAMES=$frames COUNT_FRAMES=$root/scripts/soak_count.awk
 
@@ -40,7 +39,7 @@ session() {
 export -f session
 
 start=$(date +%s)
-seq 1 "$sessions" | xargs -P "$(nproc)" -I{} bash -c 'session {}'
+seq 1 "$sessions" | xargs -P "$jobs" -I{} bash -c 'session {}'
 elapsed=$(( $(date +%s) - start ))
 
 status=0
@@ -56,7 +55,7 @@ for n in $(seq 1 "$sessions"); do
   fi
 done
 echo "soak: $sessions sessions, $total_frames frames, $total_vf vessel-frames simulated," \
-  "$total_paused paused frames, ${elapsed} s on $(nproc) cores"
+  "$total_paused paused frames, ${elapsed} s on $jobs jobs"
 if [ "$total_vf" -lt "$minimum" ]; then
   echo "soak: fewer than $minimum vessel-frames" >&2
   status=1

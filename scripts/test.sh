@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it, and runs every test: the plain build, the
-# sanitizer build, then the longer checks (soak, fuzzing, benchmark smoke run).
+# sanitizer build, then the longer checks (soak, fuzzing, benchmark smoke run, package,
+# browser, other machines, Windows).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+source "$(dirname "$0")/lib.sh"
 
-"$root/scripts/install-deps.sh" all
-
-echo "== plain build"
-"$root/scripts/build.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
-
-# The longer stages, in order; each is scripts/NAME.sh.
+# The longer stages, in order; each is scripts/NAME.sh. A stage that is missing or cannot
+# be run fails the whole run rather than passing unseen.
 stages=(
   sanitize
   soak
@@ -23,8 +18,19 @@ stages=(
   windows-check
 )
 for stage in "${stages[@]}"; do
-  if [ -x "$root/scripts/$stage.sh" ]; then
-    echo "== $stage"
-    "$root/scripts/$stage.sh"
+  if [ ! -x "$root/scripts/$stage.sh" ]; then
+    echo "test: stage $stage has no runnable scripts/$stage.sh" >&2
+    exit 1
   fi
+done
+
+"$root/scripts/install-deps.sh" all
+
+echo "== plain build"
+"$root/scripts/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+for stage in "${stages[@]}"; do
+  echo "== $stage"
+  "$root/scripts/$stage.sh"
 done

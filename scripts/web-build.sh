@@ -3,20 +3,19 @@
 # banner makers first (in DIR/native), then the page with emscripten (in DIR/wasm). The
 # page is the three files left at the top of DIR: index.html, tolvarenk.js, tolvarenk.wasm.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 out=${1:-$root/build-web}
-jobs=${TOLV_JOBS:-$(nproc)}
 
 # Debian's emscripten runs its tools with the system's python3 and node, which must find
 # Debian's own node modules.
 export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs
 
-cmake -S "$root" -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=OFF -DTOLV_TESTS=OFF >/dev/null
-cmake --build "$out/native" --parallel "$jobs" --target tolvarenk_font tolvarenk_banner
+configure "$out/native" -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=OFF -DTOLV_TESTS=OFF
+build_targets "$out/native" tolvarenk_font tolvarenk_banner
 
-emcmake cmake -S "$root" -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+configure --through emcmake "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DTOLV_WEB_FONT_FILE="$out/native/apps/tolvarenk/font.tga" \
   -DTOLV_WEB_BANNER_FILE="$out/native/tools/make_banner/banner.tga" \
-  -DTOLV_WEB_PAGE_DIR="$out" >/dev/null
-cmake --build "$out/wasm" --parallel "$jobs"
+  -DTOLV_WEB_PAGE_DIR="$out"
+build_targets "$out/wasm"

@@ -2,7 +2,7 @@
 # Installs what the browser version needs, builds it into build-web/ and serves it on this
 # machine only, at the address printed. Stop it with Ctrl-C.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 port=${TOLV_WEB_PORT:-8000}
 
 # The native font and banner makers need the game's own packages.

@@ -3,7 +3,7 @@
 # then unpacks the zip and runs it under wine in Xvfb against the Linux build
 # (tests/windows/under_wine.sh).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build=$root/build-windows
 
 started=$SECONDS

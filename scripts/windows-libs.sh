@@ -4,7 +4,7 @@
 # kept outside the clone, in a folder named after the source versions and this recipe, so a
 # second run (or the next CI run on the same machine) reuses them. Prints that folder.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 
 # The source packages, pinned: a new version is a new folder, never a silent rebuild.
 sdl2=libsdl2=2.26.5+dfsg-1
@@ -12,7 +12,6 @@ sdl2_image=libsdl2-image=2.6.3+dfsg-1
 recipe=$(cat "$0" "$root/cmake/x86_64-w64-mingw32.cmake" | sha256sum | cut -c1-10)
 cache=${TOLV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tolvarenk}
 prefix=$cache/windows-sdl2-2.26.5-image-2.6.3-$recipe
-jobs=${TOLV_JOBS:-8}
 
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"

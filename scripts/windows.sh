@@ -3,23 +3,20 @@
 # packages them with their assets as tolvarenk-VERSION-windows-x86_64.zip in that folder.
 # SDL2 for Windows is built once from Debian's source package and kept outside the clone.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/lib.sh"
 build=${1:-$root/build-windows}
-jobs=${TOLV_JOBS:-8}
 
 "$root/scripts/install-deps.sh" windows play
 libs=$("$root/scripts/windows-libs.sh")
 
 # The assets are made at build time by the native tools, as on Linux.
 host=$build/host-tools
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF \
-  >/dev/null
-cmake --build "$host" --parallel "$jobs" --target make_font make_banner tolvarenk-sim tolvarenk-scriptgen
+configure "$host" -DCMAKE_BUILD_TYPE=Release -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF
+build_targets "$host" make_font make_banner tolvarenk-sim tolvarenk-scriptgen
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" -DTOLV_WINDOWS_LIBS="$libs" \
-  -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$jobs" --target tolvarenk tolvarenk-sim
+configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
+  -DTOLV_WINDOWS_LIBS="$libs" -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF
+build_targets "$build" tolvarenk tolvarenk-sim
 
 # The package: the programs, stripped, the assets beside them, and a short README.txt.
 version=$(sed -n 's/^project(tolvarenk VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")

@@ -10,6 +10,9 @@ namespace tolv {
 
 namespace {
 
+// The program's six size lines, after those every slot writes as it is built
+// (game/vessel.cpp): the same records, in the form the start-up's own lines take (no
+// "(bytes)", no line for the rock base).
 void WriteSizeLines() {
   const int vesselBytes = static_cast<int>(sizeof(Vessel));
   const int grainBytes = static_cast<int>(sizeof(Grain));

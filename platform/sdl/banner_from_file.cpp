@@ -2,6 +2,7 @@
 
 #include "platform/sdl/banner_picture.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace tolv {
 

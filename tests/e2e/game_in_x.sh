@@ -1,5 +1,6 @@
-# Sourced by the tests that play the build's game in an X server they start: the scratch
-# folder, the cleanup, the failure report and starting and ending the game. Needs $game.
+# Sourced by every test that plays the game in an X server it starts: the scratch folder,
+# the cleanup of the server, the game and a window manager, the failure report, and
+# starting and ending the game ($game; a test may define its own start_game instead).
 # After sourcing, start the server with start_x (x_server.sh).
 
 work=$(mktemp -d)
@@ -15,11 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Says what failed, with the end of every program's standard error and every script.
+# Says what failed, with the end of every program's standard error and log (without the
+# start-up's size lines) and of every script.
 fail() {
   echo "FAIL: $*" >&2
-  for f in "$work"/*.err "$work"/*.script; do
-    [ -f "$f" ] && { echo "--- $f" >&2; tail -20 "$f" >&2; }
+  for f in "$work"/*.err "$work"/*.log "$work"/*.script; do
+    [ -f "$f" ] && { echo "--- $f" >&2; grep -v ' size :' "$f" | tail -20 >&2; }
   done
   exit 1
 }

@@ -8,26 +8,7 @@
 set -euo pipefail
 
 build=$1
-work=$(mktemp -d)
-xvfb_pids=()
-game_pid=
-
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && { echo "--- $log" >&2; grep -v " size :" "$log" | tail -20 >&2; }
-  done
-  exit 1
-}
-
-source "$(dirname "$0")/x_server.sh"
+source "$(dirname "$0")/game_in_x.sh"
 source "$(dirname "$0")/x_screen.sh"
 
 # Starts the installed game with its log in $work/NAME.log; sets window, left, top.

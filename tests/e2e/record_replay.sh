@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session played in a real X server (Xvfb) with --record, then played again three ways:
 # by the headless runner, by the game's own --replay, and drawn by tolvarenk-render, whose
-# still must equal the window's picture pixel for pixel.
+# still must equal the window's picture pixel for pixel; and a replay that goes on live,
+# recorded, replayed by the runner to the game's own end.
 # Usage: record_replay.sh GAME RUNNER RENDERER
 set -euo pipefail
 
@@ -51,6 +52,22 @@ start_game replay --replay "$record"
 click 512 384 3
 wait_game replay $((frames * 16 / 1000 + 15))
 [ "$(cat "$work/replay.out")" = "$live" ] || fail "replay: '$(cat "$work/replay.out")', expected '$live'"
+
+# -- a replay that goes on live: the script's split, then the player's own split once its
+# events are used up; the recording of both replays to the game's own end
+printf 'seed 21\n2 left 512 384\n' >"$work/opening.script"
+start_game onward --replay "$work/opening.script" --record "$work/onward.script"
+sleep 1.5
+click 256 384 1
+sleep 1
+xdotool key --window "$window" Escape
+wait_game onward 10
+onward=$(cat "$work/onward.out")
+[[ $onward =~ ^frames\ [0-9]+\ vessels\ 3\ score ]] ||
+  fail "onward: the player's split after the replay did not count: '$onward'"
+sim=$("$runner" --frames 100000000 --script "$work/onward.script" 2>"$work/sim.err") ||
+  fail "runner refused the onward recording"
+[ "$sim" = "$onward" ] || fail "onward: the runner says '$sim', the game said '$onward'"
 
 # -- the renderer's still equals the window's picture at the same frame of a script that
 # pauses (so the window holds the picture still for the screenshot)

@@ -6,24 +6,7 @@
 set -euo pipefail
 game=$1
 close_window=$2
-work=$(mktemp -d)
-xvfb_pids=()
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && { echo "--- $log" >&2; grep -v ' size :' "$log" | tail -20 >&2; }
-  done
-  exit 1
-}
-
-source "$(dirname "$0")/../e2e/x_server.sh"
+source "$(dirname "$0")/../e2e/game_in_x.sh"
 start_x 1280x1024
 
 now_ms() { date +%s%3N; }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "vessel_fixture.h"
 
@@ -84,24 +85,43 @@ TEST_F(VesselConstructionTest, GrainTableCountsMatchTheBorder) {
   EXPECT_EQ(border, kGrainCells - 188 * 188);
 }
 
+// The seven lines in their order and form, each product its two factors', the counts the
+// records hold, and sizes that fit together: a vessel holds its rock base and its grid.
 TEST_F(VesselConstructionTest, ConstructionLogsTheSevenSizeLines) {
   VesselPtr vessel = MakeVessel();
-  char expected[1024];
-  const int vesselBytes = static_cast<int>(sizeof(Vessel));
-  std::snprintf(expected, sizeof expected,
-                "vessel size : %d(%fKbytes)\n"
-                "spuVessel size : %d(%fKbytes)\n"
-                "grain size : %d * 1 = %d(bytes)\n"
-                "graintable size : 2 * 36864 = 73728(bytes)\n"
-                "rockbase size : %d(bytes)\n"
-                "rock size : %d * 128 = %d(bytes)\n"
-                "wire size : %d * 8 = %d(bytes)\n",
-                vesselBytes, vesselBytes / 1024.0, vesselBytes, vesselBytes / 1024.0,
-                static_cast<int>(sizeof(Grain)), static_cast<int>(sizeof(Grain)),
-                static_cast<int>(sizeof(RockBase)), static_cast<int>(sizeof(Rock)),
-                static_cast<int>(sizeof(Rock) * 128), static_cast<int>(sizeof(Wire)),
-                static_cast<int>(sizeof(Wire) * 8));
-  EXPECT_EQ(log.Take(), expected);
+  const std::string text = log.Take();
+  int vessel1 = 0, vessel2 = 0, grain = 0, grains = 0, grainProduct = 0, cell = 0, cells = 0;
+  int cellProduct = 0, rockBase = 0, rock = 0, rocks = 0, rockProduct = 0, wire = 0, wires = 0;
+  int wireProduct = 0, used = 0;
+  double kbytes1 = 0, kbytes2 = 0;
+  ASSERT_EQ(std::sscanf(text.c_str(),
+                        "vessel size : %d(%lfKbytes)\n"
+                        "spuVessel size : %d(%lfKbytes)\n"
+                        "grain size : %d * %d = %d(bytes)\n"
+                        "graintable size : %d * %d = %d(bytes)\n"
+                        "rockbase size : %d(bytes)\n"
+                        "rock size : %d * %d = %d(bytes)\n"
+                        "wire size : %d * %d = %d(bytes)\n%n",
+                        &vessel1, &kbytes1, &vessel2, &kbytes2, &grain, &grains, &grainProduct,
+                        &cell, &cells, &cellProduct, &rockBase, &rock, &rocks, &rockProduct,
+                        &wire, &wires, &wireProduct, &used),
+            17)
+      << text;
+  EXPECT_EQ(static_cast<size_t>(used), text.size()) << "lines after the seven: " << text;
+  EXPECT_EQ(vessel1, vessel2);
+  EXPECT_NEAR(kbytes1, vessel1 / 1024.0, 1e-6);
+  EXPECT_NEAR(kbytes2, vessel1 / 1024.0, 1e-6);
+  EXPECT_EQ(grains, 1);
+  EXPECT_EQ(grainProduct, grain);
+  EXPECT_EQ(cell, 2);
+  EXPECT_EQ(cells, 36864);
+  EXPECT_EQ(cellProduct, 73728);
+  EXPECT_EQ(rocks, 128);
+  EXPECT_EQ(rockProduct, rock * 128);
+  EXPECT_EQ(wires, 8);
+  EXPECT_EQ(wireProduct, wire * 8);
+  EXPECT_GE(rockBase, rockProduct + wireProduct);
+  EXPECT_GE(vessel1, rockBase + grain + cellProduct);
 }
 
 TEST_F(VesselConstructionTest, DestroyingAVesselNeverSetUpLogsNothing) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "file_text.h"
 #include "session/script_player.h"
 #include "session/summary.h"
 #include "session_fixture.h"
@@ -144,21 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RecordingRoundTrip, ::testing::ValuesIn(kRoundT
                            return CaseName(info.param.name);
                          });
 
-std::string Contents(FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[256];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-  return text;
-}
-
 TEST(Recording, WritesTheSeedEachConsumedInputTheEndAndTheSummary) {
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   Recording recording;
   ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 77));
-  EXPECT_EQ(Contents(file), "seed 77\n");  // on disk at once, before any frame
+  EXPECT_EQ(FileText(file), "seed 77\n");  // on disk at once, before any frame
   std::fseek(file, 0, SEEK_END);
 
   InputState input{};
@@ -170,7 +162,7 @@ TEST(Recording, WritesTheSeedEachConsumedInputTheEndAndTheSummary) {
   InputWheel(&input, -120);
   EXPECT_TRUE(RecordFrameInput(&recording, 9, input));
   EXPECT_TRUE(EndRecording(&recording, 12, "frames 12 vessels 2 score 0 over 0"));
-  EXPECT_EQ(Contents(file),
+  EXPECT_EQ(FileText(file),
             "seed 77\n"
             "3 left 512 384\n"
             "9 key 32\n"

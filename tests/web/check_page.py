@@ -245,6 +245,30 @@ class Checks:
         self.refused("?replay=malformed.script&seed=1", "malformed.script:3: left takes 2 numbers")
         self.refused("?replay=absent.script", "cannot read script absent.script: 404")
 
+    def same_sessions(self, sessions):
+        print("the table of sessions every program plays alike")
+        for script in sorted(name for name in os.listdir(sessions) if name.endswith(".script")):
+            name = script[:-len(".script")]
+            with open(os.path.join(sessions, name + ".expect")) as expected:
+                summary, trace = expected.read().splitlines()[:2]
+            self.open("?replay=%s&speed=max" % script)
+            self.wait_state("ended", timeout=120)
+            got = self.hook("summary")
+            self.expect(got == summary, "%s: the page ends on '%s', the runner on '%s'"
+                        % (name, got, summary))
+            got = self.hook("trace")
+            self.expect(got == trace, "%s: its last trace line is the runner's%s"
+                        % (name, first_difference(got, trace)))
+
+    def replay_then_live(self):
+        print("a replay, then the player's own clicks")
+        self.open("?replay=seeded.script")
+        self.wait_frames(30)
+        self.expect(self.trace()["count"] == 2, "the replay's split is played")
+        self.browser.click(256, 384)
+        self.wait_frames(self.hook("frame") + 20)
+        self.expect(self.trace()["count"] == 3, "once its events are used up, a click splits")
+
     def traces(self, golden):
         print("golden replays at full speed")
         with open(os.path.join(golden, "traces.txt")) as listing:
@@ -269,6 +293,8 @@ def main():
     parser.add_argument("page", help="the folder holding index.html, tolvarenk.js and .wasm")
     parser.add_argument("--golden", required=True, help="tests/sim/golden")
     parser.add_argument("--cases", required=True, help="tests/sim/cases")
+    parser.add_argument("--sessions", help="tests/session/loop_cases: each script with the "
+                        "runner's summary and last trace line beside it")
     parser.add_argument("--traces", action="store_true", help="replay the golden scripts too")
     args = parser.parse_args()
 
@@ -281,6 +307,9 @@ def main():
             if name.endswith(".script"):
                 shutil.copy(os.path.join(args.golden, name), site)
         shutil.copy(os.path.join(args.cases, "malformed.script"), site)
+        for name in os.listdir(args.sessions) if args.sessions else []:
+            if name.endswith(".script"):
+                shutil.copy(os.path.join(args.sessions, name), site)
         # A script that names its own seed, as a recording does.
         with open(os.path.join(site, "seeded.script"), "w") as seeded:
             seeded.write("seed 11\n2 left 512 384\n")
@@ -294,6 +323,9 @@ def main():
                 checks.debug_log()
                 checks.seed_line()
                 checks.bad_input()
+                checks.replay_then_live()
+                if args.sessions:
+                    checks.same_sessions(args.sessions)
                 if args.traces:
                     checks.traces(args.golden)
         finally:

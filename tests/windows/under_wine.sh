@@ -5,7 +5,7 @@
 # Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner and tools)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$here/../../scripts/lib.sh"
 zip=$1
 host=$2
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
