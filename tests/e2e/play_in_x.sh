@@ -41,7 +41,7 @@ wait_game() {
 }
 
 quit_game() {
-  xdotool key --window "$window" Escape 2>/dev/null || xdotool key Escape
+  press_escape
   wait_game "$1"
   [ "$code" -eq 0 ] || fail "$1: exit code $code after Escape"
 }

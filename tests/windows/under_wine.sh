@@ -166,7 +166,8 @@ pause_shows_banner() {
 }
 
 escape_ends_with_0() {
-  xdotool key --window "$window" Escape
+  # The press alone: the game ends on it, and a release could find its window gone.
+  xdotool keydown --window "$window" Escape
   local code=0
   timeout 20 tail --pid="$game_pid" -f /dev/null || return 1
   wait "$game_pid" || code=$?
