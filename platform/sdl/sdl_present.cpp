@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <initializer_list>
+#endif
+
 #include "platform/sdl/sdl_window.h"
 #include "session/letterbox.h"
 #include "shape/debug_log.h"
@@ -20,6 +27,28 @@ bool NamesSoftware(const char* glRenderer) {
   return std::strstr(glRenderer, "llvmpipe") != nullptr ||
          std::strstr(glRenderer, "softpipe") != nullptr ||
          std::strstr(glRenderer, "SwiftShader") != nullptr;
+}
+
+#if defined(__linux__)
+// Mesa's own libraries: the driver and the GLX and EGL vendor libraries that load it.
+int PinDriver(dl_phdr_info* info, size_t, void*) {
+  const char* name = info->dlpi_name;
+  if (name == nullptr) return 0;
+  for (const char* part : {"_dri.so", "libGLX_mesa", "libEGL_mesa", "libglapi"}) {
+    if (std::strstr(name, part) != nullptr) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+  return 0;
+}
+#endif
+
+// Mesa's driver, loaded for the question, is unloaded again before the program ends, and
+// the memory it still held then looks lost from an unknown module to a sanitizer build's
+// leak check. Kept mapped to the end, that memory stays reachable, and the check stays on,
+// with nothing suppressed, for everything else.
+void KeepGlDriverMapped() {
+#if defined(__linux__)
+  dl_iterate_phdr(PinDriver, nullptr);
+#endif
 }
 
 void Present(const uint32_t* pixels, int32_t width, int32_t height, void*) {
@@ -51,6 +80,7 @@ PresentPath ChoosePresentPath(char* glRenderer, size_t glRendererSize) {
   SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   SDL_GLContext context = probe != nullptr ? SDL_GL_CreateContext(probe) : nullptr;
+  KeepGlDriverMapped();  // loaded by now, whether the context could be made or not
   if (context != nullptr) {
     auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
