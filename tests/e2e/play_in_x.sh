@@ -59,7 +59,15 @@ game="$prefix/$programs/tolvarenk"
 font="share/tolvarenk/font.tga"
 [ -s "$prefix/$font" ] || fail "no font in $font"
 [ ! -e "$prefix/$programs/font.tga" ] || fail "a font installed among the programs"
+[ -s "$prefix/share/tolvarenk/banner.tga" ] || fail "no banner for the renderer in share/tolvarenk/"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
+# The installed renderer finds the font and the banner in the data folder: a paused frame
+# drawn without a word about either.
+printf '2 key 32\n' >"$work/paused.script"
+"$prefix/$programs/tolvarenk-render" --seed 1 --frames 5 --script "$work/paused.script" \
+  --png "$work/installed.png" >/dev/null 2>"$work/installed-render.err" ||
+  fail "the installed renderer failed"
+[ ! -s "$work/installed-render.err" ] || fail "the installed renderer: $(cat "$work/installed-render.err")"
 
 start_x 1700x1000
 
