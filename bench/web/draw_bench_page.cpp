@@ -1,7 +1,7 @@
 // The drawn frame's cost in a browser, beside BM_DrawFrame's and BM_DrawEmptyFrame's on the
-// desktop: the same full row of 16 mid-game vessels drawn through the page's WebGL 2 with
-// the game's own drawing, then the frame with nothing drawn, each frame waited for by
-// reading a pixel back (a browser's glFinish does not wait). The milliseconds per frame of
+// desktop: the same full row of 16 mid-game vessels drawn by the game's own drawing and
+// shown through the page's WebGL 2, then the frame with nothing drawn, each frame waited
+// for by reading a pixel back (a browser's glFinish does not wait). The milliseconds per frame of
 // each repetition end up in window.tolvarenkBench.drawn and .empty.
 
 #include <GLES3/gl3.h>
@@ -50,7 +50,7 @@ struct Phase {
 
 Phase phases[2] = {{DrawRow, {}}, {DrawNothing, {}}};
 int phase = 0;
-int repetition = -1;  // -1: the warm-up frame, which compiles the rasterizer's shaders
+int repetition = -1;  // -1: the warm-up frame, which compiles the picture's shader
 
 // clang-format off
 EM_JS(void, Report, (const double* drawn, const double* empty, int count), {

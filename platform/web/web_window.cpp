@@ -1,4 +1,4 @@
-// The browser's "window": the page's canvas with a WebGL 2 context, which is OpenGL ES 3.0.
+// The browser's "window": the page's canvas with a WebGL 2 context, which shows the pictures.
 
 #include <emscripten/html5.h>
 
@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/web/web_canvas.h"
+#include "platform/web/web_present.h"
 #include "render/gfx.h"
 
 namespace tolv {
@@ -23,7 +24,8 @@ bool FailWith(const char* what, const char* why) {
 }
 
 PlatformWindowDef DefaultWindowDef() {
-  return PlatformWindowDef{"tolvarenk", "tolvarenk", kBackBufferWidth, kBackBufferHeight};
+  // A page is as full-screen as its browser window makes it.
+  return PlatformWindowDef{"tolvarenk", "tolvarenk", kBackBufferWidth, kBackBufferHeight, false};
 }
 
 bool PlatformOpenWindow(const PlatformWindowDef& def) {
@@ -34,8 +36,8 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
-  // The game draws into its own back buffer and copies it out scaled: the page's drawing
-  // buffer needs no alpha, depth or multisampling (a multisampled one refuses the copy).
+  // The game draws its pictures itself and the canvas only shows them: its drawing buffer
+  // needs no alpha, depth or multisampling.
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
@@ -47,6 +49,8 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
     return FailWith("cannot open the window", "the browser gives no WebGL 2 context");
   if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
     return FailWith("cannot open the window", "the WebGL 2 context cannot be made current");
+  const char* why = nullptr;
+  if (!StartPresenting(&why)) return FailWith("cannot show pictures", why);
   return true;
 }
 
@@ -63,6 +67,7 @@ void PlatformShowFailure(const char* title, const char* text) {
 void PlatformShowWindow() {}
 
 void PlatformCloseWindow() {
+  StopPresenting();
   if (context > 0) emscripten_webgl_destroy_context(context);
   context = 0;
 }
