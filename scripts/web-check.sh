@@ -2,7 +2,7 @@
 # Builds the browser version into build-web/ and checks it in a headless Chromium: the
 # title screen, a split, the pause banner, Escape, a wider window, the debug log, bad
 # parameters and replays, a replay going on live, the native renderer's picture shown pixel
-# for pixel after a lost and restored WebGL context, the table of sessions every program
+# for pixel, the table of sessions every program
 # plays alike, and each golden script replayed to the runner's own trace line.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"

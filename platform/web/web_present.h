@@ -4,17 +4,17 @@
 
 namespace tolv {
 
-// Showing the finished picture on the page: one WebGL 2 texture, updated once a frame from
-// the picture's words and drawn as one quad letterboxed in the canvas, unscaled when the
-// canvas is the picture's size and smoothly scaled otherwise. The texture's bytes are the
-// words' own (blue, green, red, alpha); the quad's shader puts them back in their places.
+// Showing the finished picture on the page: the canvas is the picture's own size, kept in
+// memory by the browser (not on a graphics card), and each frame puts the whole picture
+// into it at once. The page's style letterboxes the canvas in the window: unscaled when the
+// window is the picture's size, smoothly scaled otherwise, by the browser's compositor.
 //
-// A lost context is waited out (the game plays on unseen) and, once the browser restores
-// it, the texture and its shader are made anew.
+// With the picture put whole every frame there is nothing to rebuild when the browser drops
+// and restores the canvas's context: the next frame shows again.
 
-// Makes the texture and its shader in the page's current WebGL 2 context and listens for
-// its loss; false, with the reason in why.
-bool StartPresenting(const char** why);
+// Gives the canvas of that selector the picture's size and a 2D context; false, with the
+// reason in why.
+bool StartPresenting(const char* selector, const char** why);
 void StopPresenting();
 
 // The presenter the drawing hands its pictures to.

@@ -1,4 +1,4 @@
-// The browser's "window": the page's canvas with a WebGL 2 context, which shows the pictures.
+// The browser's "window": the page's canvas, which shows the pictures.
 
 #include <emscripten/html5.h>
 
@@ -13,7 +13,6 @@ namespace tolv {
 
 namespace {
 
-EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 char failure[512];
 
 }  // namespace
@@ -31,26 +30,8 @@ PlatformWindowDef DefaultWindowDef() {
 bool PlatformOpenWindow(const PlatformWindowDef& def) {
   failure[0] = '\0';
   emscripten_set_window_title(def.title);
-  FitCanvasToPage();
-  EmscriptenWebGLContextAttributes attributes;
-  emscripten_webgl_init_context_attributes(&attributes);
-  attributes.majorVersion = 2;
-  attributes.minorVersion = 0;
-  // The game draws its pictures itself and the canvas only shows them: its drawing buffer
-  // needs no alpha, depth or multisampling.
-  attributes.alpha = EM_FALSE;
-  attributes.depth = EM_FALSE;
-  attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_FALSE;
-  attributes.enableExtensionsByDefault = EM_FALSE;
-  context = emscripten_webgl_create_context(kCanvasSelector, &attributes);
-  if (context <= 0)
-    return FailWith("cannot open the window", "the browser gives no WebGL 2 context");
-  if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
-    return FailWith("cannot open the window", "the WebGL 2 context cannot be made current");
   const char* why = nullptr;
-  if (!StartPresenting(&why)) return FailWith("cannot show pictures", why);
+  if (!StartPresenting(kCanvasSelector, &why)) return FailWith("cannot open the window", why);
   return true;
 }
 
@@ -68,8 +49,6 @@ void PlatformShowWindow() {}
 
 void PlatformCloseWindow() {
   StopPresenting();
-  if (context > 0) emscripten_webgl_destroy_context(context);
-  context = 0;
 }
 
 void PlatformQuit() {}

@@ -4,8 +4,7 @@
 Serves the page (with the golden scripts and a broken one beside it) on loopback, opens it
 through chromedriver and checks: the title screen's picture, a click that splits, the
 pause banner, Escape and the summary line, the refusal of bad parameters and a bad replay,
-with --renderer that the page shows the very picture tolvarenk-render draws, before and after
-its WebGL context is lost and restored, and, with --traces, that each golden script replayed
+with --renderer that the page shows the very picture tolvarenk-render draws, and, with --traces, that each golden script replayed
 at full speed ends on the runner's own trace line.
 
   check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases
@@ -32,8 +31,8 @@ WIDTH, HEIGHT = 1024, 768
 PAGE_FILES = ("index.html", "tolvarenk.js", "tolvarenk.wasm")
 # Rows inside the panels but below the fence, for one panel and for two.
 BELOW_FENCE = (596, 632)
-# Two splits and a removal, then a pause long enough after them for the page's context to
-# be lost and restored while the game plays.
+# Two splits and a removal, then a pause long enough after them for the window to be resized
+# and given back while the game plays.
 STILL_SCRIPT = "seed 5\n2 left 512 384\n40 left 200 384\n90 right 800 384\n400 key 32\n"
 STILL_FRAMES = 420
 
@@ -274,34 +273,24 @@ class Checks:
                         % (name, first_difference(got, trace)))
 
     def renderers_picture(self, drawn):
-        print("the renderer's picture on the page, before and after a lost context (still.script)")
+        print("the renderer's picture on the page (still.script)")
         self.open("?replay=still.script")
-        self.browser.run(
-            "window.tolvContext = {lost: false, restored: false};"
-            "const canvas = document.getElementById('canvas');"
-            "canvas.addEventListener('webglcontextlost', () => { tolvContext.lost = true; });"
-            "canvas.addEventListener('webglcontextrestored', () => { tolvContext.restored = true; });")
         self.wait_frames(30)
-        self.browser.run("window.tolvLose = document.getElementById('canvas')"
-                         ".getContext('webgl2').getExtension('WEBGL_lose_context');"
-                         "window.tolvLose.loseContext()")
-        self.becomes("window.tolvContext.lost", "the page's WebGL context is lost")
+        # A wider window for a while: the picture scaled down, then back to its own size.
+        self.browser.fit_viewport(1280, 720)
         frame = self.hook("frame")
-        self.becomes("window.tolvarenk.frame() >= %d" % (frame + 20),
-                     "the game plays on while the context is lost")
-        self.browser.run("window.tolvLose.restoreContext()")
-        self.becomes("window.tolvContext.restored", "the context is restored")
+        self.wait_frames(frame + 10)
+        self.browser.fit_viewport(WIDTH, HEIGHT)
         self.browser.wait_for("return JSON.parse(window.tolvarenk.trace()).paused === 1", 60)
         self.wait_frames(self.hook("frame") + 2)
         # The page's status line would cover a corner of the picture.
         self.browser.run("document.getElementById('status').hidden = true")
         shown = self.browser.screenshot()
-        self.expect((shown.width, shown.height) == (drawn.width, drawn.height) and
-                    differing(shown, drawn) == 0,
-                    "after the restore the paused picture is the renderer's, pixel for pixel "
-                    "(%s pixels differ)" % (differing(shown, drawn) if shown.width == drawn.width
-                                            else "all"))
-        self.expect(self.hook("state") == "running", "the page runs on: '%s'" % self.hook("state"))
+        same_size = (shown.width, shown.height) == (drawn.width, drawn.height)
+        differ = differing(shown, drawn) if same_size else shown.width * shown.height
+        self.expect(same_size and differ == 0,
+                    "the paused picture is the renderer's, pixel for pixel (%d pixels differ)"
+                    % differ)
 
     def replay_then_live(self):
         print("a replay, then the player's own clicks")
