@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 struct WebPAnimEncoder;  // libwebp's
 
@@ -15,6 +16,9 @@ namespace tolv {
 // Opens path for writing now, so that a picture that cannot be written is told before a
 // long run rather than after it.
 FILE* OpenPictureFile(const char* path, char* error, size_t errorSize);
+
+// The picture as the bytes of a PNG file, opaque; none when zlib fails.
+std::vector<uint8_t> EncodePng(const uint32_t* pixels, int32_t width, int32_t height);
 
 // Writes a PNG to the file and closes it.
 bool WritePng(FILE* file, const char* path, const uint32_t* pixels, int32_t width, int32_t height,

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs the Windows package under wine, unpacked where a player would put it, and checks it
-# against the Linux build: the runner's answers and its traces byte for byte, and the game
-# in a real X server (Xvfb) through screenshots.
-# Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner and tools)
+# against the Linux build: the runner's answers and its traces byte for byte, the renderer's
+# pictures byte for byte, and the game in a real X server (Xvfb) through screenshots.
+# Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner, renderer and tools)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib.sh"
 zip=$1
 host=$2
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
+renderer=$host/apps/tolvarenk-render/tolvarenk-render
 scriptgen=$host/tools/script_gen/tolvarenk-scriptgen
 golden=$root/tests/sim/golden
 
@@ -39,6 +40,7 @@ mkdir -p "$unpacked"
 unzip -q "$zip" -d "$unpacked"
 package=$(echo "$unpacked"/tolvarenk-*-windows-x86_64)
 sim_exe=$package/tolvarenk-sim.exe
+render_exe=$package/tolvarenk-render.exe
 game_exe=$package/tolvarenk.exe
 
 passed=0
@@ -125,21 +127,41 @@ done < <(grep '^[a-z]' "$golden/traces.txt")
 check "trace of a generated 6,000-frame session" same_trace long --seed 17 --frames 6000 \
   --script "$work/long.script" --trace --check
 
+# -- the renderer: the pictures of a golden game (its pause among them) and of a full row
+# drawn by both renderers, compared byte for byte
+
+same_pictures() {
+  local name=$1
+  shift
+  "$renderer" "$@" --png "$work/$name.linux.png" --webp "$work/$name.linux.webp" \
+    >/dev/null 2>&1 || return 1
+  win "$render_exe" "$@" --png "$work/$name.windows.png" --webp "$work/$name.windows.webp" \
+    >/dev/null 2>&1 </dev/null || return 1
+  cmp "$work/$name.linux.png" "$work/$name.windows.png" >&2 &&
+    cmp "$work/$name.linux.webp" "$work/$name.windows.webp" >&2
+}
+check "renderer: golden pause, PNG and WebP" same_pictures pause --seed 3333 --frames 300 \
+  --script "$golden/pause.script" --every 10
+check "renderer: the README's full row, PNG and WebP" same_pictures full_row --frames 480 \
+  --script "$root/docs/split_to_full_row.script" --every 8 --scale 0.25
+
 # -- the game
 
-# Starts the game; sets window, and left and top: the corner of its picture on the screen
-# (wine draws the window's frame itself, around a child that holds the picture).
+# Starts the game; sets window, and left and top: the corner of its picture on the screen.
+# Wine draws the window's frame itself inside the X window: borders of one width left, right
+# and below the 1,024 x 768 picture, the title bar and a border above it.
 start_game() {
   win "$game_exe" "$@" >"$work/game.out" 2>"$work/game.log" </dev/null &
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1)
   [ -n "$window" ] || { tail -n 5 "$work/game.log" >&2; return 1; }
-  local picture
-  picture=$(xwininfo -children -id "$window" | awk '$1 ~ /^0x/ && / 1024x768[+]/ { print $1; exit }')
-  local geometry
-  geometry=$(xwininfo -id "${picture:-$window}")
-  left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
-  top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
+  local geometry width height border
+  geometry=$(xwininfo -id "$window")
+  width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")
+  height=$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")
+  border=$(((width - 1024) / 2))
+  left=$(($(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry") + border))
+  top=$(($(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry") + height - 768 - border))
   sleep 1
 }
 
