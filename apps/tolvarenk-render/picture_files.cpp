@@ -82,11 +82,20 @@ void FilterRow(const uint8_t* row, const uint8_t* above, size_t rowBytes, uint8_
       const int c = i >= kPixelBytes ? above[i - kPixelBytes] : 0;
       int predicted = 0;
       switch (filter) {
-        case 1: predicted = a; break;
-        case 2: predicted = b; break;
-        case 3: predicted = (a + b) >> 1; break;
-        case 4: predicted = Paeth(a, b, c); break;
-        default: break;
+        case 1:
+          predicted = a;
+          break;
+        case 2:
+          predicted = b;
+          break;
+        case 3:
+          predicted = (a + b) >> 1;
+          break;
+        case 4:
+          predicted = Paeth(a, b, c);
+          break;
+        default:
+          break;
       }
       trial[i] = static_cast<uint8_t>(row[i] - predicted);
       cost += Distance(trial[i]);
@@ -121,13 +130,13 @@ std::vector<uint8_t> EncodePng(const uint32_t* pixels, int32_t width, int32_t he
   std::vector<uint8_t> chosen(rowBytes + 1);
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* above = y > 0 ? rgba.data() + (y - 1) * rowBytes : none.data();
-    FilterRow(rgba.data() + y * rowBytes, above, rowBytes, trial.data(), chosen.data(),
-              &filtered);
+    FilterRow(rgba.data() + y * rowBytes, above, rowBytes, trial.data(), chosen.data(), &filtered);
   }
 
   // zlib's default level with its strategy for filtered images, the whole window.
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK) return {};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK)
+    return {};
   std::vector<uint8_t> packed(deflateBound(&stream, static_cast<uLong>(filtered.size())));
   stream.next_in = filtered.data();
   stream.avail_in = static_cast<uInt>(filtered.size());

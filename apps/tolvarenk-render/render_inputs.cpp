@@ -52,19 +52,14 @@ bool ReadPicture(const std::string& folder, const char* name, Picture* picture,
   for (const std::string& path : places) {
     std::FILE* file = OpenUtf8File(path.c_str(), "rb");
     if (file == nullptr) continue;
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-      bytes.insert(bytes.end(), chunk, chunk + got);
-    std::fclose(file);
     TgaHeader header{};
-    if (CheckUncompressedTga(bytes.data(), bytes.size(), &header) != TgaFault::None) {
+    const TgaRead read = ReadTga(file, &picture->pixels, &header);
+    std::fclose(file);
+    if (read == TgaRead::NotTga) {
       *why = path + ": not an uncompressed TGA image the game reads";
       return false;
     }
-    picture->pixels.resize(static_cast<size_t>(header.width) * header.height);
-    if (!DecodeTga(bytes.data(), bytes.size(), header, picture->pixels.data())) {
+    if (read == TgaRead::Undecodable) {
       *why = path + ": cannot be decoded";
       return false;
     }

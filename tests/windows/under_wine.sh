@@ -2,12 +2,15 @@
 # Runs the Windows package under wine, unpacked where a player would put it, and checks it
 # against the Linux build: the runner's answers and its traces byte for byte, the renderer's
 # pictures byte for byte, and the game in a real X server (Xvfb) through screenshots.
-# Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner, renderer and tools)
+# Usage: under_wine.sh ZIP HOST_BUILD [PICTURE_HASH_EXE]
+#   HOST_BUILD: the native runner, renderer and tools; PICTURE_HASH_EXE: the Windows build of
+#   tolvarenk-picturehash, whose hashes of the golden games' pictures must be the native one's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib.sh"
 zip=$1
 host=$2
+picture_hash_exe=${3:-}
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
 renderer=$host/apps/tolvarenk-render/tolvarenk-render
 scriptgen=$host/tools/script_gen/tolvarenk-scriptgen
@@ -144,6 +147,27 @@ check "renderer: golden pause, PNG and WebP" same_pictures pause --seed 3333 --f
   --script "$golden/pause.script" --every 10
 check "renderer: the README's full row, PNG and WebP" same_pictures full_row --frames 480 \
   --script "$root/docs/split_to_full_row.script" --every 8 --scale 0.25
+
+# The hashes of the golden games' pictures at the frames every machine must draw alike.
+same_picture_hashes() {
+  local name=$1 seed=$2
+  shift 2
+  # (The tool reads its files by their names in the system's code page: plain ones here.)
+  cp "$package/font.tga" "$package/banner.tga" "$work/"
+  local args=("$work/font.tga" "$work/banner.tga" "$seed" "$golden/$name.script" "$@")
+  "$host/tools/picture_hash/tolvarenk-picturehash" "${args[@]}" >"$work/$name.hashes.linux" &&
+    win "$picture_hash_exe" "${args[@]}" </dev/null | tr -d '\r' >"$work/$name.hashes.windows" &&
+    [ "$(wc -l <"$work/$name.hashes.linux")" -eq $# ] &&
+    cmp "$work/$name.hashes.linux" "$work/$name.hashes.windows" >&2
+}
+if [ -n "$picture_hash_exe" ]; then
+  while read -r name frames; do
+    seed=$(awk -v n="$name" '$1 == n { print $2 }' "$golden/traces.txt")
+    # shellcheck disable=SC2086
+    check "picture hashes of golden $name at frames $frames" same_picture_hashes "$name" "$seed" \
+      $frames
+  done < <(grep '^[a-z]' "$golden/pictures.txt")
+fi
 
 # -- the game
 
