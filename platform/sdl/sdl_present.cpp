@@ -101,7 +101,10 @@ bool StartPresenting(SDL_Window* window, PresentPath path, const char* glRendere
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return false;
-  picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  // The picture's words with their alpha byte left unread (the screen shows no transparency):
+  // the window surface's own format, so the software path copies rows as they are rather
+  // than converting every pixel.
+  picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                               kBackBufferWidth, kBackBufferHeight);
   if (picture == nullptr) {
     StopPresenting();
