@@ -12,20 +12,8 @@ games=("$@")
 settle=${TOLV_QUIET_SETTLE:-20}
 window=${TOLV_QUIET_WINDOW:-10}
 
-work=$(mktemp -d)
-xvfb_pids=()
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "quiet_screen: $*" >&2
-  exit 1
-}
-source "$here/../tests/e2e/x_server.sh"
+# The scratch folder, the cleanup of the servers and the game, fail() and start_x.
+source "$here/../tests/e2e/game_in_x.sh"
 
 ticks_per_second=$(getconf CLK_TCK)
 # A process's user and system time so far, in clock ticks (its threads' included).
@@ -33,7 +21,8 @@ ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-# percent GAME NAME [ARGUMENT...]: the game's and the X server's share of one core, in %.
+# percent GAME NAME [ARGUMENT...]: the game's and the X server's share of one core, in %,
+# into $result (run in this shell, so that a failure's cleanup knows the servers).
 percent() {
   local game=$1 name=$2
   shift 2
@@ -54,15 +43,17 @@ percent() {
   game_pid=
   kill "$server"
   wait "$server" 2>/dev/null || true
-  awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v t="$ticks_per_second" -v s="$window" \
-    'BEGIN { printf "%5.1f %% (X server %4.1f %%)", 100 * g / t / s, 100 * x / t / s }'
+  result=$(awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v t="$ticks_per_second" -v s="$window" \
+    'BEGIN { printf "%5.1f %% (X server %4.1f %%)", 100 * g / t / s, 100 * x / t / s }')
 }
 
 printf '%-40s %-30s %s\n' "game" "title screen" "sixteen vessels"
 for i in "${!games[@]}"; do
   game=${games[$i]}
-  title=$(percent "$game" "title.$i")
-  row=$(percent "$game" "row.$i" --replay "$here/full_row.script")
+  percent "$game" "title.$i"
+  title=$result
+  percent "$game" "row.$i" --replay "$here/full_row.script"
+  row=$result
   printf '%-40s %-30s %s\n' "$game" "$title" "$row"
   path=$(grep -h '^present: ' "$work/title.$i.log" | head -n1 || true)
   echo "  ${path:-present: (the program does not say)}"
