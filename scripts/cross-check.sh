@@ -116,13 +116,17 @@ for needed in "$renderer" "$font" "$banner"; do
   [ -e "$needed" ] || { echo "cross-check: $needed is missing; run scripts/build.sh first" >&2; exit 1; }
 done
 # The same program in WebAssembly, built from the layers' sources as the browser build
-# builds them, reading its files from the host's disk under node.
-sources=()
+# builds them (each file on its own, side by side), reading its files from the host's disk
+# under node.
+export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+em_flags=(-std=c++20 -O2 -ffp-contract=off -include "$root/cmake/emscripten_std_compat.h" -I "$root")
+mkdir -p "$wasm/objects"
+sources=("$root/tools/picture_hash/main.cpp" "$root/platform/tga_image.cpp")
 for layer in shape physics game session render; do sources+=("$root/$layer"/*.cpp); done
-NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 em++ -std=c++20 -O2 -ffp-contract=off \
-  -include "$root/cmake/emscripten_std_compat.h" -I "$root" -sSINGLE_FILE=1 -sNODERAWFS=1 \
-  -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -o "$wasm/picturehash.js" \
-  "$root/tools/picture_hash/main.cpp" "$root/platform/tga_image.cpp" "${sources[@]}"
+printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I {} sh -c \
+  'em++ "$@" -c "{}" -o "$0/$(echo "{}" | tr / _).o"' "$wasm/objects" "${em_flags[@]}"
+em++ -sSINGLE_FILE=1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 \
+  -o "$wasm/picturehash.js" "$wasm/objects"/*.o
 
 # The FNV-1a hash the picture program prints, of a PNG's red, green and blue bytes.
 png_hash() {
