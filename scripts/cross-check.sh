@@ -130,7 +130,7 @@ em++ -sSINGLE_FILE=1 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 \
 
 # The FNV-1a hash the picture program prints, of a PNG's red, green and blue bytes.
 png_hash() {
-  python3 - "$1" "$root/tests/web" <<'PY'
+  PYTHONDONTWRITEBYTECODE=1 python3 - "$1" "$root/tests/web" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[2])
 import webdriver
