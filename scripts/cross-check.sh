@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The same frames on other machines: builds the headless runner with nothing but CMake and
-# a C++ compiler (no GoogleTest, SDL, GL or fontconfig), cross-builds it statically for
+# The same frames on other machines: runs the drawing's pixel tests in a build with no window
+# backend, builds the headless runner with nothing but CMake and a C++ compiler (no
+# GoogleTest, SDL, GL or fontconfig), cross-builds it statically for
 # aarch64, and requires the same bits from the x86-64 build, the same build on glibc's plain
 # x86-64 paths (no FMA, no AVX2) and the aarch64 build under qemu-aarch64-static: a hash of
 # the world's sine, cosine and arc tangent (also in WebAssembly, under node), the traces of
@@ -25,6 +26,18 @@ if grep -Eiq '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)[A-Za-z_]
   grep -Ei '^(GTest|SDL2|PkgConfig|benchmark|OpenGL|Fontconfig|box2d)' "$host/CMakeCache.txt" >&2
   exit 1
 fi
+# The drawing's pixel tests in a build with no window backend: the drawing needs no SDL, GL
+# or fontconfig (the font and banner are given to it as pictures).
+configure "$host-tests" -DTOLV_RENDER=OFF -DTOLV_TESTS=ON -DTOLV_BENCH=OFF
+build_targets "$host-tests" render_tests render_allocation_tests
+if ldd "$host-tests/tests/render/render_tests" | grep -Eqi 'sdl|libgl|egl|fontconfig'; then
+  echo "cross-check: the drawing's tests link a window or GL library" >&2
+  exit 1
+fi
+"$host-tests/tests/render/render_tests" --gtest_brief=1
+"$host-tests/tests/render/render_allocation_tests" --gtest_brief=1
+echo "cross-check: the drawing's pixel tests pass in the build without a window backend"
+
 configure "$arm" "${headless[@]}" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
 build_targets "$arm" tolvarenk-sim tolvarenk-mathhash tolvarenk-picturehash
 if ! readelf -h "$arm/apps/tolvarenk-sim/tolvarenk-sim" | grep -q 'Machine:.*AArch64' ||

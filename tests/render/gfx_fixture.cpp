@@ -47,13 +47,19 @@ void GfxFixture::StartDevice() {
   std::vector<uint32_t> font = ReadTga(fontPath_, &fontHeader);
   std::vector<uint32_t> banner = ReadTga(bannerPath_, &bannerHeader);
   if (banner.empty()) {
-    // A banner of its own where the build made none: a white block with soft edges.
-    bannerHeader.width = 400;
-    bannerHeader.height = 120;
-    banner.resize(400 * 120);
-    for (int32_t y = 0; y < 120; ++y)
-      for (int32_t x = 0; x < 400; ++x)
-        banner[y * 400 + x] = (x > 20 && x < 380 && y > 10 && y < 110 ? 0xFFu : 0x40u) << 24 | 0xFFFFFF;
+    // A banner of its own where the build made none (a build without the system's faces):
+    // a white block with soft edges, the size of the built one.
+    constexpr int32_t kWidth = 904;
+    constexpr int32_t kHeight = 321;
+    bannerHeader.width = kWidth;
+    bannerHeader.height = kHeight;
+    banner.resize(kWidth * kHeight);
+    for (int32_t y = 0; y < kHeight; ++y) {
+      for (int32_t x = 0; x < kWidth; ++x) {
+        const bool inside = x > 20 && x < kWidth - 20 && y > 10 && y < kHeight - 10;
+        banner[y * kWidth + x] = (inside ? 0xFFu : 0x40u) << 24 | 0xFFFFFF;
+      }
+    }
   }
   const GfxImage fontImage{font.data(), fontHeader.width, fontHeader.height, 0};
   const GfxImage bannerImage{banner.data(), bannerHeader.width, bannerHeader.height, 0};
