@@ -1,0 +1,588 @@
+#include "render/raster_stages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tolv {
+
+namespace {
+
+constexpr int32_t kSubpixelBits = 8;  // positions are snapped to 1/256 of a pixel
+constexpr int32_t kSubpixelOne = 1 << kSubpixelBits;
+constexpr int32_t kLineHalfWidth = kSubpixelOne / 2;
+constexpr float kPixelCentre = 0.5f;
+
+// A position of the target, x or y, as the vertex stage and the viewport place it: into
+// clip space by position * 2 / size - 1, then into window coordinates.
+struct Placed {
+  float clip;
+  float window;
+};
+
+// a * b + c rounded once, from IEEE double arithmetic alone: the product is exact in
+// double, and a sum that lands exactly halfway between two floats is moved toward the
+// exact value before rounding.
+float FusedMultiplyAdd(float a, float b, float c) {
+  const double product = static_cast<double>(a) * b;
+  const double sum = product + c;
+  uint64_t bits;
+  std::memcpy(&bits, &sum, sizeof bits);
+  const bool halfway = (bits & 0x1FFFFFFFu) == 0x10000000u;
+  if (!halfway || !std::isfinite(sum) || (sum - product == c && sum - c == product))
+    return static_cast<float>(sum);
+  const bool negative = (bits >> 63) != 0;
+  const double error = negative == (c > product) ? product - sum + c : c - sum + product;
+  if (negative == (error < 0.0))
+    ++bits;
+  else
+    --bits;
+  double nudged;
+  std::memcpy(&nudged, &bits, sizeof nudged);
+  return static_cast<float>(nudged);
+}
+
+// The vertex stage's position * 2 / size - 1, then the viewport's multiply-add, which the
+// rasterizer fuses.
+Placed Place(float position, float size) {
+  const float half = size * 0.5f;
+  const float clip = position * 2.0f / size - 1.0f;
+  return Placed{clip, FusedMultiplyAdd(clip, half, half)};
+}
+
+// The window coordinate of a clip-space position made by cutting a line.
+float WindowOf(float clip, float size) {
+  const float half = size * 0.5f;
+  return clip * half + half;
+}
+
+// To the nearest 1/256, halves away from zero, the half added in single precision.
+int32_t Snap(float window) {
+  const float scaled = window * static_cast<float>(kSubpixelOne);
+  return static_cast<int32_t>(scaled >= 0.0f ? scaled + 0.5f : scaled - 0.5f);
+}
+
+// The same for the corners of rectangles, halves to even: the rasterizer snaps triangles
+// with the processor's own conversion.
+int32_t SnapCorner(float window) {
+  return static_cast<int32_t>(std::nearbyint(window * static_cast<float>(kSubpixelOne)));
+}
+
+// The side of zero a difference lies on, zero (of either sign) counted as positive.
+bool NotNegative(float x) {
+  return x >= 0.0f;
+}
+
+float Fraction(float x) {
+  return x - std::floor(x);
+}
+
+// One channel x alpha / 255 at eight bits, rounded as the blending rounds it (RasterScale).
+uint32_t Scale(uint32_t channel, uint32_t alpha) {
+  const uint32_t t = channel * alpha;
+  return (t + (t >> 8) + 128) >> 8;
+}
+
+uint32_t Factor(RasterFactor factor, uint32_t alpha) {
+  switch (factor) {
+    case RasterFactor::Zero:
+      return 0;
+    case RasterFactor::One:
+      return 255;
+    case RasterFactor::SourceAlpha:
+      return alpha;
+    case RasterFactor::InverseSourceAlpha:
+      return 255 - alpha;
+  }
+  return 255;
+}
+
+// The four channels blended, each at eight bits. A factor of one keeps a channel as it is
+// and one of zero gives nothing, so adding and copying come out exact.
+uint32_t Blend(uint32_t target, uint32_t fragment, RasterBlend blend) {
+  const uint32_t alpha = fragment >> 24;
+  const uint32_t source = Factor(blend.source, alpha);
+  const uint32_t destination = Factor(blend.destination, alpha);
+  uint32_t result = 0;
+  for (int32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t sum =
+        Scale((fragment >> shift) & 0xFF, source) + Scale((target >> shift) & 0xFF, destination);
+    result |= (sum > 0xFF ? 0xFF : sum) << shift;
+  }
+  return result;
+}
+
+// One colour blended along a run of pixels, its own share worked out once.
+struct SpanColour {
+  uint32_t colour;
+  RasterBlend blend;
+  bool replaces;      // the result is the colour itself
+  bool over;          // source alpha, inverse source alpha
+  uint32_t share[4];  // over: each channel x alpha, from blue up
+  uint32_t keep;      // over: 255 - alpha
+};
+
+bool Same(RasterBlend a, RasterBlend b) {
+  return a.source == b.source && a.destination == b.destination;
+}
+
+// Scale of two channels held in the low bytes of two 16-bit lanes.
+uint32_t ScaleLanes(uint32_t lanes, uint32_t alpha) {
+  const uint32_t t = lanes * alpha;
+  return (t + (t >> 8 & 0x00FF00FF) + 0x00800080) >> 8 & 0x00FF00FF;
+}
+
+// Lanes of at most 0x1FE back to a byte each, 0xFF where they overflowed it.
+uint32_t SaturateLanes(uint32_t lanes) {
+  const uint32_t overflow = lanes & 0x01000100;
+  return (lanes | (overflow - (overflow >> 8))) & 0x00FF00FF;
+}
+
+SpanColour PrepareSpan(uint32_t colour, RasterBlend blend) {
+  SpanColour span{colour, blend, false, false, {0, 0, 0, 0}, 0};
+  const uint32_t alpha = colour >> 24;
+  span.over = Same(blend, kRasterOver);
+  span.replaces = Same(blend, kRasterCopy) || (span.over && alpha == 255);
+  for (int32_t k = 0; k < 4; ++k) span.share[k] = Scale((colour >> (8 * k)) & 0xFF, alpha);
+  span.keep = 255 - alpha;
+  return span;
+}
+
+void BlendSpan(const SpanColour& span, uint32_t* pixels, int32_t count) {
+  if (span.replaces) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = span.colour;
+    return;
+  }
+  if (span.over) {
+    // Two channels at a time in 16-bit lanes: no lane overflows its product, rounding or sum.
+    const uint32_t shareLow = span.share[0] | span.share[2] << 16;
+    const uint32_t shareHigh = span.share[1] | span.share[3] << 16;
+    for (int32_t i = 0; i < count; ++i) {
+      const uint32_t target = pixels[i];
+      const uint32_t low = ScaleLanes(target & 0x00FF00FF, span.keep) + shareLow;
+      const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, span.keep) + shareHigh;
+      pixels[i] = SaturateLanes(low) | SaturateLanes(high) << 8;
+    }
+    return;
+  }
+  for (int32_t i = 0; i < count; ++i) pixels[i] = Blend(pixels[i], span.colour, span.blend);
+}
+
+uint32_t AddSaturated(uint32_t target, uint32_t fragment) {
+  const uint32_t low = (target & 0x00FF00FF) + (fragment & 0x00FF00FF);
+  const uint32_t high = (target >> 8 & 0x00FF00FF) + (fragment >> 8 & 0x00FF00FF);
+  return SaturateLanes(low) | SaturateLanes(high) << 8;
+}
+
+// Over by the fragment's own alpha; none leaves the target, all of it replaces it.
+uint32_t Over(uint32_t target, uint32_t fragment) {
+  const uint32_t alpha = fragment >> 24;
+  if (alpha == 0) return target;
+  if (alpha == 255) return fragment;
+  const uint32_t low =
+      ScaleLanes(fragment & 0x00FF00FF, alpha) + ScaleLanes(target & 0x00FF00FF, 255 - alpha);
+  const uint32_t high = ScaleLanes(fragment >> 8 & 0x00FF00FF, alpha) +
+                        ScaleLanes(target >> 8 & 0x00FF00FF, 255 - alpha);
+  return SaturateLanes(low) | SaturateLanes(high) << 8;
+}
+
+// Texels blended along a run of pixels, each by the way the blend asks.
+template <typename Texel>
+void BlendTexels(uint32_t* pixels, int32_t count, RasterBlend blend, Texel texel) {
+  if (Same(blend, kRasterCopy)) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = texel(i);
+  } else if (Same(blend, kRasterAdd)) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = AddSaturated(pixels[i], texel(i));
+  } else if (Same(blend, kRasterOver)) {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = Over(pixels[i], texel(i));
+  } else {
+    for (int32_t i = 0; i < count; ++i) pixels[i] = Blend(pixels[i], texel(i), blend);
+  }
+}
+
+int64_t FloorDivide(int64_t a, int64_t b) {  // b > 0
+  const int64_t q = a / b;
+  return q * b > a ? q - 1 : q;
+}
+
+int32_t Lowest(const int32_t* v, int32_t n) {
+  int32_t m = v[0];
+  for (int32_t i = 1; i < n; ++i) m = v[i] < m ? v[i] : m;
+  return m;
+}
+
+int32_t Highest(const int32_t* v, int32_t n) {
+  int32_t m = v[0];
+  for (int32_t i = 1; i < n; ++i) m = v[i] > m ? v[i] : m;
+  return m;
+}
+
+struct LineEnd {
+  float clip[2];
+  float window[2];
+  bool outside;
+};
+
+// Cuts the line at the edges of clip space where an end lies beyond them; false when
+// nothing of it is left.
+bool CutLine(LineEnd* a, LineEnd* b, float width, float height) {
+  if (!a->outside && !b->outside) return true;
+  float ta = 0.0f;
+  float tb = 0.0f;
+  // x <= w, x >= -w, y <= w, y >= -w, with w = 1.
+  for (int32_t plane = 0; plane < 4; ++plane) {
+    const int32_t axis = plane / 2;
+    const float sign = plane % 2 == 0 ? -1.0f : 1.0f;
+    const float da = a->clip[axis] * sign + 1.0f;
+    const float db = b->clip[axis] * sign + 1.0f;
+    if (!std::isfinite(da) || !std::isfinite(db)) return false;
+    if (db < 0.0f) {
+      const float t = db / (db - da);
+      tb = t > tb ? t : tb;
+    }
+    if (da < 0.0f) {
+      const float t = da / (da - db);
+      ta = t > ta ? t : ta;
+    }
+    if (ta + tb >= 1.0f) return false;
+  }
+  const float size[2] = {width, height};
+  LineEnd cutA = *a;
+  LineEnd cutB = *b;
+  if (a->outside) {
+    for (int32_t k = 0; k < 2; ++k) {
+      cutA.clip[k] = a->clip[k] + ta * (b->clip[k] - a->clip[k]);
+      cutA.window[k] = WindowOf(cutA.clip[k], size[k]);
+    }
+  }
+  if (b->outside) {
+    for (int32_t k = 0; k < 2; ++k) {
+      cutB.clip[k] = b->clip[k] + tb * (a->clip[k] - b->clip[k]);
+      cutB.window[k] = WindowOf(cutB.clip[k], size[k]);
+    }
+  }
+  *a = cutA;
+  *b = cutB;
+  return true;
+}
+
+LineEnd PlaceEnd(float x, float y, float width, float height) {
+  const Placed px = Place(x, width);
+  const Placed py = Place(y, height);
+  LineEnd end{{px.clip, py.clip}, {px.window, py.window}, false};
+  end.outside = px.clip > 1.0f || px.clip < -1.0f || py.clip > 1.0f || py.clip < -1.0f;
+  return end;
+}
+
+// The parallelogram of a one-pixel line between two window positions, with its ends moved
+// so that the diamond-exit rule holds: a pixel is drawn when the line leaves the diamond
+// around its centre, so the first end's pixel is drawn when the line starts inside its
+// diamond and the last end's is not.
+bool CornersBetween(const float* p1, const float* p2, RasterQuad* quad) {
+  const float* v1 = p1;
+  const float* v2 = p2;
+  float dx = v1[0] - v2[0];
+  float dy = v1[1] - v2[1];
+  if (dx * dx + dy * dy == 0.0f) return false;
+  float xOffset = 0.0f;
+  float yOffset = 0.0f;
+  float xOffsetEnd = 0.0f;
+  float yOffsetEnd = 0.0f;
+  int32_t* x = quad->x;
+  int32_t* y = quad->y;
+  const float x1diff = v1[0] - std::floor(v1[0]) - 0.5f;
+  const float y1diff = v1[1] - std::floor(v1[1]) - 0.5f;
+  float x2diff = v2[0] - std::floor(v2[0]) - 0.5f;
+  float y2diff = v2[1] - std::floor(v2[1]) - 0.5f;
+  if (std::fabs(dx) >= std::fabs(dy)) {
+    const float dydx = dy / dx;
+    if (y2diff == -0.5f && dy < 0.0f) y2diff = 0.5f;
+    bool drawStart;
+    if (std::fabs(x1diff) + std::fabs(y1diff) < 0.5f) {
+      drawStart = true;
+    } else if (NotNegative(x1diff) == NotNegative(-dx)) {
+      drawStart = false;
+    } else if (NotNegative(-y1diff) != NotNegative(dy)) {
+      drawStart = true;
+    } else {
+      const float crossing = Fraction(v1[1]) + x1diff * dydx;
+      drawStart = crossing < 1.0f && crossing > 0.0f;
+    }
+    bool drawEnd;
+    if (std::fabs(x2diff) + std::fabs(y2diff) < 0.5f) {
+      drawEnd = false;
+    } else if (NotNegative(x2diff) != NotNegative(-dx)) {
+      drawEnd = false;
+    } else if (NotNegative(-y2diff) == NotNegative(dy)) {
+      drawEnd = true;
+    } else {
+      const float crossing = Fraction(v2[1]) + x2diff * dydx;
+      drawEnd = crossing < 1.0f && crossing > 0.0f;
+    }
+    const bool willDrawStart = NotNegative(-x1diff) != NotNegative(dx);
+    const bool willDrawEnd = NotNegative(x2diff) == NotNegative(-dx) || x2diff == 0.0f;
+    if (dx < 0.0f) {
+      const float* swap = v1;
+      v1 = v2;
+      v2 = swap;
+      dx = -dx;
+      dy = -dy;
+      if (willDrawStart != drawStart) {
+        xOffsetEnd = static_cast<float>(-static_cast<double>(x1diff) - 0.5);
+        yOffsetEnd = xOffsetEnd * dydx;
+      }
+      if (willDrawEnd != drawEnd) {
+        xOffset = static_cast<float>(-static_cast<double>(x2diff) - 0.5);
+        yOffset = xOffset * dydx;
+      }
+    } else {
+      if (willDrawStart != drawStart) {
+        xOffset = static_cast<float>(-static_cast<double>(x1diff) + 0.5);
+        yOffset = xOffset * dydx;
+      }
+      if (willDrawEnd != drawEnd) {
+        xOffsetEnd = static_cast<float>(-static_cast<double>(x2diff) + 0.5);
+        yOffsetEnd = xOffsetEnd * dydx;
+      }
+    }
+    x[0] = Snap(v1[0] + xOffset - kPixelCentre);
+    x[1] = Snap(v2[0] + xOffsetEnd - kPixelCentre);
+    x[2] = x[1];
+    x[3] = x[0];
+    y[0] = Snap(v1[1] + yOffset - kPixelCentre) - kLineHalfWidth;
+    y[1] = Snap(v2[1] + yOffsetEnd - kPixelCentre) - kLineHalfWidth;
+    y[2] = y[1] + 2 * kLineHalfWidth;
+    y[3] = y[0] + 2 * kLineHalfWidth;
+  } else {
+    const float dxdy = dx / dy;
+    if (x2diff == -0.5f && dx < 0.0f) x2diff = 0.5f;
+    bool drawStart;
+    if (std::fabs(x1diff) + std::fabs(y1diff) < 0.5f) {
+      drawStart = true;
+    } else if (NotNegative(-y1diff) == NotNegative(dy)) {
+      drawStart = false;
+    } else if (NotNegative(x1diff) != NotNegative(-dx)) {
+      drawStart = true;
+    } else {
+      const float crossing = Fraction(v1[0]) + y1diff * dxdy;
+      drawStart = crossing < 1.0f && crossing > 0.0f;
+    }
+    bool drawEnd;
+    if (std::fabs(x2diff) + std::fabs(y2diff) < 0.5f) {
+      drawEnd = false;
+    } else if (NotNegative(-y2diff) != NotNegative(dy)) {
+      drawEnd = false;
+    } else if (NotNegative(x2diff) == NotNegative(-dx)) {
+      drawEnd = true;
+    } else {
+      const float crossing = Fraction(v2[0]) + y2diff * dxdy;
+      drawEnd = crossing < 1.0f && crossing >= 0.0f;
+    }
+    const bool willDrawStart = NotNegative(y1diff) == NotNegative(dy);
+    const bool willDrawEnd = NotNegative(-y2diff) == NotNegative(dy) || y2diff == 0.0f;
+    if (dy > 0.0f) {
+      const float* swap = v1;
+      v1 = v2;
+      v2 = swap;
+      dx = -dx;
+      dy = -dy;
+      if (willDrawStart != drawStart) {
+        yOffsetEnd = static_cast<float>(-static_cast<double>(y1diff) + 0.5);
+        xOffsetEnd = yOffsetEnd * dxdy;
+      }
+      if (willDrawEnd != drawEnd) {
+        yOffset = static_cast<float>(-static_cast<double>(y2diff) + 0.5);
+        xOffset = yOffset * dxdy;
+      }
+    } else {
+      if (willDrawStart != drawStart) {
+        yOffset = static_cast<float>(-static_cast<double>(y1diff) - 0.5);
+        xOffset = yOffset * dxdy;
+      }
+      if (willDrawEnd != drawEnd) {
+        yOffsetEnd = static_cast<float>(-static_cast<double>(y2diff) - 0.5);
+        xOffsetEnd = yOffsetEnd * dxdy;
+      }
+    }
+    x[0] = Snap(v1[0] + xOffset - kPixelCentre) - kLineHalfWidth;
+    x[1] = Snap(v2[0] + xOffsetEnd - kPixelCentre) - kLineHalfWidth;
+    x[2] = x[1] + 2 * kLineHalfWidth;
+    x[3] = x[0] + 2 * kLineHalfWidth;
+    y[0] = Snap(v1[1] + yOffset - kPixelCentre);
+    y[1] = Snap(v2[1] + yOffsetEnd - kPixelCentre);
+    y[2] = y[1];
+    y[3] = y[0];
+  }
+  return true;
+}
+
+// texel x colour in each channel, rounded to the nearest eighth bit (never a tie: 255 does
+// not divide 2 t + 255 evenly into halves).
+uint32_t Modulate(uint32_t texel, uint32_t colour) {
+  uint32_t result = 0;
+  for (int32_t shift = 0; shift < 32; shift += 8) {
+    const uint32_t t = ((texel >> shift) & 0xFF) * ((colour >> shift) & 0xFF);
+    result |= ((2 * t + 255) / 510) << shift;
+  }
+  return result;
+}
+
+// The texel column a pixel centre samples, before wrapping.
+int64_t TexelColumn(const RasterRectPlace& place, int32_t px, int32_t width) {
+  const double u = place.uL + (px + 0.5 - place.wx0) * place.du;
+  return static_cast<int64_t>(std::floor(u * width));
+}
+
+int32_t Wrap(int64_t i, int32_t size) {
+  const int64_t m = i % size;
+  return static_cast<int32_t>(m < 0 ? m + size : m);
+}
+
+}  // namespace
+
+bool PlaceLine(const RasterImage& image, float x0, float y0, float x1, float y1, RasterQuad* quad) {
+  const float width = static_cast<float>(image.width);
+  const float height = static_cast<float>(image.height);
+  LineEnd a = PlaceEnd(x0, y0, width, height);
+  LineEnd b = PlaceEnd(x1, y1, width, height);
+  return CutLine(&a, &b, width, height) && CornersBetween(a.window, b.window, quad);
+}
+
+RasterEdge EdgeOf(const RasterQuad& quad, int32_t i) {
+  const int32_t j = (i + 1) % 4;
+  const int64_t dcdx = static_cast<int64_t>(quad.y[i]) - quad.y[j];
+  const int64_t dcdy = static_cast<int64_t>(quad.x[i]) - quad.x[j];
+  RasterEdge edge;
+  edge.c = dcdx * quad.x[i] - dcdy * quad.y[i];
+  if (dcdx < 0 || (dcdx == 0 && dcdy > 0)) ++edge.c;
+  edge.dcdx = dcdx * kSubpixelOne;
+  edge.dcdy = dcdy * kSubpixelOne;
+  return edge;
+}
+
+RasterBox QuadPixels(const RasterQuad& quad, const RasterBox& box) {
+  const int32_t left = (Lowest(quad.x, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  const int32_t right = (Highest(quad.x, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  const int32_t top = (Lowest(quad.y, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  const int32_t bottom = (Highest(quad.y, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  return RasterBox{left > box.left ? left : box.left, top > box.top ? top : box.top,
+                   right < box.right ? right : box.right,
+                   bottom < box.bottom ? bottom : box.bottom};
+}
+
+void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colour,
+              RasterBlend blend) {
+  RasterEdge edges[4];
+  for (int32_t i = 0; i < 4; ++i) edges[i] = EdgeOf(quad, i);
+  const RasterBox pixels = QuadPixels(quad, target.box);
+  // Row by row, the run of pixels inside every edge, found exactly from the edges:
+  // c - dcdx * px + dcdy * py > 0 bounds px from one side or the other.
+  const SpanColour span = PrepareSpan(colour, blend);
+  for (int32_t py = pixels.top; py < pixels.bottom; ++py) {
+    int64_t from = pixels.left;
+    int64_t to = pixels.right;
+    for (int32_t i = 0; i < 4 && from < to; ++i) {
+      const int64_t v = edges[i].c + edges[i].dcdy * py;
+      const int64_t d = edges[i].dcdx;
+      if (d == 0) {
+        if (v <= 0) to = from;
+      } else if (d > 0) {
+        const int64_t limit = -FloorDivide(-v, d);  // px < v / d
+        to = limit < to ? limit : to;
+      } else {
+        const int64_t limit = FloorDivide(-v, -d) + 1;  // px > -v / -d
+        from = limit > from ? limit : from;
+      }
+    }
+    if (from >= to) continue;
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    BlendSpan(span, row + from, static_cast<int32_t>(to - from));
+  }
+}
+
+bool PlaceRect(const RasterTarget& target, float x0, float y0, float x1, float y1, float uL,
+               float vT, float uR, float vB, RasterRectPlace* place) {
+  const float width = static_cast<float>(target.image.width);
+  const float height = static_cast<float>(target.image.height);
+  const float wx0 = Place(x0, width).window;
+  const float wx1 = Place(x1, width).window;
+  const float wy0 = Place(y0, height).window;
+  const float wy1 = Place(y1, height).window;
+  const int32_t sx0 = SnapCorner(wx0 - kPixelCentre);
+  const int32_t sx1 = SnapCorner(wx1 - kPixelCentre);
+  const int32_t sy0 = SnapCorner(wy0 - kPixelCentre);
+  const int32_t sy1 = SnapCorner(wy1 - kPixelCentre);
+  if (sx0 == sx1 || sy0 == sy1 || (sx1 > sx0) != (sy1 > sy0)) return false;
+  const bool forward = sx1 > sx0;
+  const int32_t lowX = forward ? sx0 : sx1;
+  const int32_t highX = forward ? sx1 : sx0;
+  const int32_t lowY = forward ? sy0 : sy1;
+  const int32_t highY = forward ? sy1 : sy0;
+  const RasterBox& box = target.box;
+  int32_t left = (lowX + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t right = (highX + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t top = (lowY + kSubpixelOne - 1) >> kSubpixelBits;
+  int32_t bottom = (highY + kSubpixelOne - 1) >> kSubpixelBits;
+  left = left > box.left ? left : box.left;
+  top = top > box.top ? top : box.top;
+  right = right < box.right ? right : box.right;
+  bottom = bottom < box.bottom ? bottom : box.bottom;
+  if (left >= right || top >= bottom) return false;
+  place->pixels = RasterBox{left, top, right, bottom};
+  place->uL = uL;
+  place->vT = vT;
+  place->wx0 = wx0;
+  place->wy0 = wy0;
+  // Texel coordinates at pixel centres, along each axis.
+  place->du = (static_cast<double>(uR) - uL) / (static_cast<double>(wx1) - wx0);
+  place->dv = (static_cast<double>(vB) - vT) / (static_cast<double>(wy1) - wy0);
+  return true;
+}
+
+void FillRect(const RasterTarget& target, const RasterRectPlace& place, uint32_t colour,
+              const RasterImage* texture, RasterBlend blend) {
+  const int32_t left = place.pixels.left;
+  const int32_t right = place.pixels.right;
+  const int32_t count = right - left;
+  if (texture == nullptr) {
+    const SpanColour span = PrepareSpan(colour, blend);
+    for (int32_t py = place.pixels.top; py < place.pixels.bottom; ++py)
+      BlendSpan(span,
+                target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left,
+                count);
+    return;
+  }
+  const bool white = colour == 0xFFFFFFFF;  // texel x white is the texel
+  for (int32_t py = place.pixels.top; py < place.pixels.bottom; ++py) {
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    const double v = place.vT + (py + 0.5 - place.wy0) * place.dv;
+    const int32_t ty = Wrap(static_cast<int64_t>(std::floor(v * texture->height)), texture->height);
+    const uint32_t* texRow = texture->pixels + static_cast<int64_t>(ty) * texture->rowPixels;
+    const int32_t texWidth = texture->width;
+    const int64_t first = TexelColumn(place, left, texWidth);
+    // A copy texel for pixel, within one turn of the texture, reads consecutive texels.
+    const bool consecutive = place.du * texWidth == 1.0 && first >= 0 &&
+                             first + count <= texWidth &&
+                             TexelColumn(place, right - 1, texWidth) == first + count - 1;
+    const uint32_t* texels = texRow + (consecutive ? first : 0);
+    if (consecutive && white && Same(blend, kRasterCopy)) {
+      std::memcpy(row + left, texels, sizeof(uint32_t) * count);
+      continue;
+    }
+    auto sample = [&](int32_t i) {
+      const uint32_t texel =
+          consecutive ? texels[i] : texRow[Wrap(TexelColumn(place, left + i, texWidth), texWidth)];
+      return white ? texel : Modulate(texel, colour);
+    };
+    BlendTexels(row + left, count, blend, sample);
+  }
+}
+
+void FillBox(const RasterTarget& target, uint32_t colour) {
+  for (int32_t py = target.box.top; py < target.box.bottom; ++py) {
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    std::fill(row + target.box.left, row + target.box.right, colour);
+  }
+}
+
+}  // namespace tolv
