@@ -78,7 +78,7 @@ float Fraction(float x) {
 }
 
 // One channel x alpha / 255 at eight bits, rounded as the blending rounds it (RasterScale).
-uint32_t Scale(uint32_t channel, uint32_t alpha) {
+inline uint32_t Scale(uint32_t channel, uint32_t alpha) {
   const uint32_t t = channel * alpha;
   return (t + (t >> 8) + 128) >> 8;
 }
@@ -112,70 +112,30 @@ uint32_t Blend(uint32_t target, uint32_t fragment, RasterBlend blend) {
   return result;
 }
 
-// One colour blended along a run of pixels, its own share worked out once.
-struct SpanColour {
-  uint32_t colour;
-  RasterBlend blend;
-  bool replaces;      // the result is the colour itself
-  bool over;          // source alpha, inverse source alpha
-  uint32_t share[4];  // over: each channel x alpha, from blue up
-  uint32_t keep;      // over: 255 - alpha
-};
-
 bool Same(RasterBlend a, RasterBlend b) {
   return a.source == b.source && a.destination == b.destination;
 }
 
 // Scale of two channels held in the low bytes of two 16-bit lanes.
-uint32_t ScaleLanes(uint32_t lanes, uint32_t alpha) {
+inline uint32_t ScaleLanes(uint32_t lanes, uint32_t alpha) {
   const uint32_t t = lanes * alpha;
   return (t + (t >> 8 & 0x00FF00FF) + 0x00800080) >> 8 & 0x00FF00FF;
 }
 
 // Lanes of at most 0x1FE back to a byte each, 0xFF where they overflowed it.
-uint32_t SaturateLanes(uint32_t lanes) {
+inline uint32_t SaturateLanes(uint32_t lanes) {
   const uint32_t overflow = lanes & 0x01000100;
   return (lanes | (overflow - (overflow >> 8))) & 0x00FF00FF;
 }
 
-SpanColour PrepareSpan(uint32_t colour, RasterBlend blend) {
-  SpanColour span{colour, blend, false, false, {0, 0, 0, 0}, 0};
-  const uint32_t alpha = colour >> 24;
-  span.over = Same(blend, kRasterOver);
-  span.replaces = Same(blend, kRasterCopy) || (span.over && alpha == 255);
-  for (int32_t k = 0; k < 4; ++k) span.share[k] = Scale((colour >> (8 * k)) & 0xFF, alpha);
-  span.keep = 255 - alpha;
-  return span;
-}
-
-void BlendSpan(const SpanColour& span, uint32_t* pixels, int32_t count) {
-  if (span.replaces) {
-    for (int32_t i = 0; i < count; ++i) pixels[i] = span.colour;
-    return;
-  }
-  if (span.over) {
-    // Two channels at a time in 16-bit lanes: no lane overflows its product, rounding or sum.
-    const uint32_t shareLow = span.share[0] | span.share[2] << 16;
-    const uint32_t shareHigh = span.share[1] | span.share[3] << 16;
-    for (int32_t i = 0; i < count; ++i) {
-      const uint32_t target = pixels[i];
-      const uint32_t low = ScaleLanes(target & 0x00FF00FF, span.keep) + shareLow;
-      const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, span.keep) + shareHigh;
-      pixels[i] = SaturateLanes(low) | SaturateLanes(high) << 8;
-    }
-    return;
-  }
-  for (int32_t i = 0; i < count; ++i) pixels[i] = Blend(pixels[i], span.colour, span.blend);
-}
-
-uint32_t AddSaturated(uint32_t target, uint32_t fragment) {
+inline uint32_t AddSaturated(uint32_t target, uint32_t fragment) {
   const uint32_t low = (target & 0x00FF00FF) + (fragment & 0x00FF00FF);
   const uint32_t high = (target >> 8 & 0x00FF00FF) + (fragment >> 8 & 0x00FF00FF);
   return SaturateLanes(low) | SaturateLanes(high) << 8;
 }
 
 // Over by the fragment's own alpha; none leaves the target, all of it replaces it.
-uint32_t Over(uint32_t target, uint32_t fragment) {
+inline uint32_t Over(uint32_t target, uint32_t fragment) {
   const uint32_t alpha = fragment >> 24;
   if (alpha == 0) return target;
   if (alpha == 255) return fragment;
@@ -186,23 +146,167 @@ uint32_t Over(uint32_t target, uint32_t fragment) {
   return SaturateLanes(low) | SaturateLanes(high) << 8;
 }
 
-// Texels blended along a run of pixels, each by the way the blend asks.
-template <typename Texel>
-void BlendTexels(uint32_t* pixels, int32_t count, RasterBlend blend, Texel texel) {
-  if (Same(blend, kRasterCopy)) {
-    for (int32_t i = 0; i < count; ++i) pixels[i] = texel(i);
+// Runs of pixels are blended eight at a time, in plain loops of that fixed length that
+// compilers turn into vector instructions where the machine has them; integer work only,
+// each pixel's result the same either way.
+constexpr int32_t kBatch = 8;
+
+// pixels[i] = step(pixels[i], i) along the run.
+template <typename Step>
+void EachPixel(uint32_t* pixels, int32_t count, Step step) {
+  int32_t i = 0;
+  for (; i + kBatch <= count; i += kBatch) {
+    uint32_t batch[kBatch];
+    std::memcpy(batch, pixels + i, sizeof batch);
+    for (int32_t k = 0; k < kBatch; ++k) batch[k] = step(batch[k], i + k);
+    std::memcpy(pixels + i, batch, sizeof batch);
+  }
+  for (; i < count; ++i) pixels[i] = step(pixels[i], i);
+}
+
+void FillRun(uint32_t* pixels, int32_t count, uint32_t colour) {
+  int32_t i = 0;
+  for (; i + kBatch <= count; i += kBatch)
+    for (int32_t k = 0; k < kBatch; ++k) pixels[i + k] = colour;
+  for (; i < count; ++i) pixels[i] = colour;
+}
+
+// One colour blended along runs of pixels, what it brings worked out once.
+struct SolidColour {
+  enum class Way { Nothing, Replaces, Over, Blends } way;
+  uint32_t colour;
+  RasterBlend blend;
+  uint32_t keep;       // over: the target's share, 255 - alpha
+  uint32_t shareLow;   // over: blue and red x alpha, in 16-bit lanes
+  uint32_t shareHigh;  // over: green and alpha x alpha
+};
+
+SolidColour PrepareSolid(uint32_t colour, RasterBlend blend) {
+  const uint32_t alpha = colour >> 24;
+  SolidColour solid{SolidColour::Way::Blends, colour, blend, 255 - alpha, 0, 0};
+  const bool over = Same(blend, kRasterOver);
+  if (Same(blend, kRasterCopy) || (over && alpha == 255)) {
+    solid.way = SolidColour::Way::Replaces;
+  } else if (over && alpha == 0) {
+    solid.way = SolidColour::Way::Nothing;  // x 255 keeps every channel, x 0 adds none
+  } else if (over) {
+    solid.way = SolidColour::Way::Over;
+    solid.shareLow = ScaleLanes(colour & 0x00FF00FF, alpha);
+    solid.shareHigh = ScaleLanes(colour >> 8 & 0x00FF00FF, alpha);
+  }
+  return solid;
+}
+
+void SolidRun(const SolidColour& solid, uint32_t* pixels, int32_t count) {
+  switch (solid.way) {
+    case SolidColour::Way::Nothing:
+      return;
+    case SolidColour::Way::Replaces:
+      FillRun(pixels, count, solid.colour);
+      return;
+    case SolidColour::Way::Over:
+      // Two channels at a time in 16-bit lanes: no lane overflows its product, rounding or sum.
+      EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
+        const uint32_t low = ScaleLanes(target & 0x00FF00FF, solid.keep) + solid.shareLow;
+        const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, solid.keep) + solid.shareHigh;
+        return SaturateLanes(low) | SaturateLanes(high) << 8;
+      });
+      return;
+    case SolidColour::Way::Blends:
+      EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
+        return Blend(target, solid.colour, solid.blend);
+      });
+      return;
+  }
+}
+
+// t / 255 to the nearest, for t up to 255 x 255 (never a tie: 255 is odd).
+inline uint32_t Nearest255th(uint32_t t) {
+  const uint32_t halfUp = t + 128;
+  return (halfUp + (halfUp >> 8)) >> 8;
+}
+
+// texel x colour in each channel, rounded to the nearest eighth bit.
+inline uint32_t Modulate(uint32_t texel, uint32_t colour) {
+  uint32_t result = 0;
+  for (int32_t shift = 0; shift < 32; shift += 8)
+    result |= Nearest255th(((texel >> shift) & 0xFF) * ((colour >> shift) & 0xFF)) << shift;
+  return result;
+}
+
+// Texels read one after the other, each x colour, blended along a run of pixels.
+void TexelRun(uint32_t* pixels, const uint32_t* texels, int32_t count, uint32_t colour,
+              RasterBlend blend) {
+  const bool white = colour == 0xFFFFFFFF;  // texel x white is the texel
+  if (Same(blend, kRasterOver)) {
+    // Glyphs and the banner: mostly texels without alpha, which leave the pixel as it is.
+    for (int32_t i = 0; i < count; ++i) {
+      if ((texels[i] >> 24) == 0) continue;
+      pixels[i] = Over(pixels[i], white ? texels[i] : Modulate(texels[i], colour));
+    }
+  } else if (!white) {
+    EachPixel(pixels, count, [=](uint32_t target, int32_t i) {
+      return Blend(target, Modulate(texels[i], colour), blend);
+    });
+  } else if (Same(blend, kRasterCopy)) {
+    std::memcpy(pixels, texels, sizeof(uint32_t) * count);
   } else if (Same(blend, kRasterAdd)) {
-    for (int32_t i = 0; i < count; ++i) pixels[i] = AddSaturated(pixels[i], texel(i));
-  } else if (Same(blend, kRasterOver)) {
-    for (int32_t i = 0; i < count; ++i) pixels[i] = Over(pixels[i], texel(i));
+    EachPixel(pixels, count,
+              [=](uint32_t target, int32_t i) { return AddSaturated(target, texels[i]); });
   } else {
-    for (int32_t i = 0; i < count; ++i) pixels[i] = Blend(pixels[i], texel(i), blend);
+    EachPixel(pixels, count,
+              [=](uint32_t target, int32_t i) { return Blend(target, texels[i], blend); });
   }
 }
 
 int64_t FloorDivide(int64_t a, int64_t b) {  // b > 0
   const int64_t q = a / b;
   return q * b > a ? q - 1 : q;
+}
+
+// An edge's bound on the columns: c - dcdx * px + dcdy * py > 0 is px < v / dcdx for
+// dcdx > 0 and px > v / dcdx for dcdx < 0, v = c + dcdy * py; both come from q = floor(w / d)
+// with w = -v and d = |dcdx|: to = -q, from = q + 1.
+struct ColumnBound {
+  int64_t from;
+  int64_t to;
+};
+
+ColumnBound ColumnBoundOf(int64_t dcdx, int64_t w) {
+  if (dcdx > 0) return ColumnBound{INT64_MIN, -FloorDivide(w, dcdx)};
+  return ColumnBound{FloorDivide(w, -dcdx) + 1, INT64_MAX};
+}
+
+// The same for a sloped edge, row after row: w falls by dcdy from one row to the next, and
+// q = floor(w / d) follows it with its remainder, so that no row divides.
+struct SlopedBound {
+  bool limitsFrom;  // dcdx < 0
+  int64_t quotient;
+  int64_t remainder;  // 0 <= remainder < divisor
+  int64_t divisor;
+  int64_t quotientStep;
+  int64_t remainderStep;  // 0 <= remainderStep < divisor
+
+  void Step() {
+    quotient += quotientStep;
+    remainder += remainderStep;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++quotient;
+    }
+  }
+};
+
+SlopedBound SlopedBoundOf(const RasterEdge& edge, int64_t py) {
+  SlopedBound bound;
+  bound.limitsFrom = edge.dcdx < 0;
+  bound.divisor = edge.dcdx < 0 ? -edge.dcdx : edge.dcdx;
+  const int64_t w = -(edge.c + edge.dcdy * py);
+  bound.quotient = FloorDivide(w, bound.divisor);
+  bound.remainder = w - bound.quotient * bound.divisor;
+  bound.quotientStep = FloorDivide(-edge.dcdy, bound.divisor);
+  bound.remainderStep = -edge.dcdy - bound.quotientStep * bound.divisor;
+  return bound;
 }
 
 int32_t Lowest(const int32_t* v, int32_t n) {
@@ -416,17 +520,6 @@ bool CornersBetween(const float* p1, const float* p2, RasterQuad* quad) {
   return true;
 }
 
-// texel x colour in each channel, rounded to the nearest eighth bit (never a tie: 255 does
-// not divide 2 t + 255 evenly into halves).
-uint32_t Modulate(uint32_t texel, uint32_t colour) {
-  uint32_t result = 0;
-  for (int32_t shift = 0; shift < 32; shift += 8) {
-    const uint32_t t = ((texel >> shift) & 0xFF) * ((colour >> shift) & 0xFF);
-    result |= ((2 * t + 255) / 510) << shift;
-  }
-  return result;
-}
-
 // The texel column a pixel centre samples, before wrapping.
 int64_t TexelColumn(const RasterRectPlace& place, int32_t px, int32_t width) {
   const double u = place.uL + (px + 0.5 - place.wx0) * place.du;
@@ -472,31 +565,51 @@ RasterBox QuadPixels(const RasterQuad& quad, const RasterBox& box) {
 
 void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colour,
               RasterBlend blend) {
-  RasterEdge edges[4];
-  for (int32_t i = 0; i < 4; ++i) edges[i] = EdgeOf(quad, i);
   const RasterBox pixels = QuadPixels(quad, target.box);
-  // Row by row, the run of pixels inside every edge, found exactly from the edges:
-  // c - dcdx * px + dcdy * py > 0 bounds px from one side or the other.
-  const SpanColour span = PrepareSpan(colour, blend);
-  for (int32_t py = pixels.top; py < pixels.bottom; ++py) {
-    int64_t from = pixels.left;
-    int64_t to = pixels.right;
-    for (int32_t i = 0; i < 4 && from < to; ++i) {
-      const int64_t v = edges[i].c + edges[i].dcdy * py;
-      const int64_t d = edges[i].dcdx;
-      if (d == 0) {
-        if (v <= 0) to = from;
-      } else if (d > 0) {
-        const int64_t limit = -FloorDivide(-v, d);  // px < v / d
-        to = limit < to ? limit : to;
-      } else {
-        const int64_t limit = FloorDivide(-v, -d) + 1;  // px > -v / -d
-        from = limit > from ? limit : from;
-      }
+  if (pixels.left >= pixels.right || pixels.top >= pixels.bottom) return;
+  // Each edge bounds the pixels inside from one side: a level edge the rows, an upright one
+  // the columns, a sloped one the columns of each row, found exactly row after row.
+  int64_t top = pixels.top;
+  int64_t bottom = pixels.bottom;
+  int64_t left = pixels.left;
+  int64_t right = pixels.right;
+  RasterEdge slopedEdges[4];
+  int32_t slopes = 0;
+  for (int32_t i = 0; i < 4; ++i) {
+    const RasterEdge edge = EdgeOf(quad, i);
+    if (edge.dcdx == 0) {
+      // c + dcdy * py > 0.
+      if (edge.dcdy > 0)
+        top = std::max(top, FloorDivide(-edge.c, edge.dcdy) + 1);
+      else if (edge.dcdy < 0)
+        bottom = std::min(bottom, -FloorDivide(-edge.c, -edge.dcdy));
+      else if (edge.c <= 0)
+        return;
+    } else if (edge.dcdy == 0) {
+      const ColumnBound bound = ColumnBoundOf(edge.dcdx, -edge.c);
+      left = std::max(left, bound.from);
+      right = std::min(right, bound.to);
+    } else {
+      slopedEdges[slopes++] = edge;
+    }
+  }
+  SlopedBound sloped[4];
+  for (int32_t i = 0; i < slopes; ++i) sloped[i] = SlopedBoundOf(slopedEdges[i], top);
+  const SolidColour solid = PrepareSolid(colour, blend);
+  for (int64_t py = top; py < bottom; ++py) {
+    int64_t from = left;
+    int64_t to = right;
+    for (int32_t i = 0; i < slopes; ++i) {
+      SlopedBound& bound = sloped[i];
+      if (bound.limitsFrom)
+        from = std::max(from, bound.quotient + 1);
+      else
+        to = std::min(to, -bound.quotient);
+      bound.Step();
     }
     if (from >= to) continue;
-    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
-    BlendSpan(span, row + from, static_cast<int32_t>(to - from));
+    uint32_t* row = target.image.pixels + py * target.image.rowPixels;
+    SolidRun(solid, row + from, static_cast<int32_t>(to - from));
   }
 }
 
@@ -542,47 +655,49 @@ bool PlaceRect(const RasterTarget& target, float x0, float y0, float x1, float y
 void FillRect(const RasterTarget& target, const RasterRectPlace& place, uint32_t colour,
               const RasterImage* texture, RasterBlend blend) {
   const int32_t left = place.pixels.left;
-  const int32_t right = place.pixels.right;
-  const int32_t count = right - left;
+  const int32_t count = place.pixels.right - left;
   if (texture == nullptr) {
-    const SpanColour span = PrepareSpan(colour, blend);
+    const SolidColour solid = PrepareSolid(colour, blend);
     for (int32_t py = place.pixels.top; py < place.pixels.bottom; ++py)
-      BlendSpan(span,
-                target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left,
-                count);
+      SolidRun(solid,
+               target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left,
+               count);
     return;
   }
-  const bool white = colour == 0xFFFFFFFF;  // texel x white is the texel
+  const int32_t texWidth = texture->width;
+  const int64_t first = TexelColumn(place, left, texWidth);
+  // Texel for pixel within one turn of the texture, every row reads its texels one after the
+  // other from the same column on: the canvas, the strip, glyphs and the banner.
+  const bool consecutive =
+      place.du * texWidth == 1.0 && first >= 0 && first + count <= texWidth &&
+      TexelColumn(place, place.pixels.right - 1, texWidth) == first + count - 1;
   for (int32_t py = place.pixels.top; py < place.pixels.bottom; ++py) {
-    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
+    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left;
     const double v = place.vT + (py + 0.5 - place.wy0) * place.dv;
     const int32_t ty = Wrap(static_cast<int64_t>(std::floor(v * texture->height)), texture->height);
     const uint32_t* texRow = texture->pixels + static_cast<int64_t>(ty) * texture->rowPixels;
-    const int32_t texWidth = texture->width;
-    const int64_t first = TexelColumn(place, left, texWidth);
-    // A copy texel for pixel, within one turn of the texture, reads consecutive texels.
-    const bool consecutive = place.du * texWidth == 1.0 && first >= 0 &&
-                             first + count <= texWidth &&
-                             TexelColumn(place, right - 1, texWidth) == first + count - 1;
-    const uint32_t* texels = texRow + (consecutive ? first : 0);
-    if (consecutive && white && Same(blend, kRasterCopy)) {
-      std::memcpy(row + left, texels, sizeof(uint32_t) * count);
+    if (consecutive) {
+      TexelRun(row, texRow + first, count, colour, blend);
       continue;
     }
-    auto sample = [&](int32_t i) {
-      const uint32_t texel =
-          consecutive ? texels[i] : texRow[Wrap(TexelColumn(place, left + i, texWidth), texWidth)];
-      return white ? texel : Modulate(texel, colour);
-    };
-    BlendTexels(row + left, count, blend, sample);
+    // Otherwise each pixel's texel looked up on its own, a stretch of the row at a time.
+    constexpr int32_t kStretch = 256;
+    uint32_t texels[kStretch];
+    for (int32_t done = 0; done < count; done += kStretch) {
+      const int32_t n = std::min(kStretch, count - done);
+      for (int32_t i = 0; i < n; ++i)
+        texels[i] = texRow[Wrap(TexelColumn(place, left + done + i, texWidth), texWidth)];
+      TexelRun(row + done, texels, n, colour, blend);
+    }
   }
 }
 
 void FillBox(const RasterTarget& target, uint32_t colour) {
-  for (int32_t py = target.box.top; py < target.box.bottom; ++py) {
-    uint32_t* row = target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels;
-    std::fill(row + target.box.left, row + target.box.right, colour);
-  }
+  const int32_t count = target.box.right - target.box.left;
+  for (int32_t py = target.box.top; py < target.box.bottom; ++py)
+    FillRun(
+        target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + target.box.left,
+        count, colour);
 }
 
 }  // namespace tolv
