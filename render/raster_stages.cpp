@@ -1,6 +1,7 @@
 #include "render/raster_stages.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -197,24 +198,31 @@ SolidColour PrepareSolid(uint32_t colour, RasterBlend blend) {
   return solid;
 }
 
-void SolidRun(const SolidColour& solid, uint32_t* pixels, int32_t count) {
+// each(run) with run(pixels, count) blending the colour along a run of pixels in the way
+// it needs, chosen once for all the runs each gives it.
+template <typename Each>
+void ForSolid(const SolidColour& solid, Each each) {
   switch (solid.way) {
     case SolidColour::Way::Nothing:
       return;
     case SolidColour::Way::Replaces:
-      FillRun(pixels, count, solid.colour);
+      each([&solid](uint32_t* pixels, int32_t count) { FillRun(pixels, count, solid.colour); });
       return;
     case SolidColour::Way::Over:
       // Two channels at a time in 16-bit lanes: no lane overflows its product, rounding or sum.
-      EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
-        const uint32_t low = ScaleLanes(target & 0x00FF00FF, solid.keep) + solid.shareLow;
-        const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, solid.keep) + solid.shareHigh;
-        return SaturateLanes(low) | SaturateLanes(high) << 8;
+      each([&solid](uint32_t* pixels, int32_t count) {
+        EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
+          const uint32_t low = ScaleLanes(target & 0x00FF00FF, solid.keep) + solid.shareLow;
+          const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, solid.keep) + solid.shareHigh;
+          return SaturateLanes(low) | SaturateLanes(high) << 8;
+        });
       });
       return;
     case SolidColour::Way::Blends:
-      EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
-        return Blend(target, solid.colour, solid.blend);
+      each([&solid](uint32_t* pixels, int32_t count) {
+        EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
+          return Blend(target, solid.colour, solid.blend);
+        });
       });
       return;
   }
@@ -260,6 +268,8 @@ void TexelRun(uint32_t* pixels, const uint32_t* texels, int32_t count, uint32_t 
 }
 
 int64_t FloorDivide(int64_t a, int64_t b) {  // b > 0
+  // A line's ends lie a pixel apart, 2^16 in the edges' units: a shift, which floors.
+  if ((b & (b - 1)) == 0) return a >> std::countr_zero(static_cast<uint64_t>(b));
   const int64_t q = a / b;
   return q * b > a ? q - 1 : q;
 }
@@ -277,35 +287,43 @@ ColumnBound ColumnBoundOf(int64_t dcdx, int64_t w) {
   return ColumnBound{FloorDivide(w, -dcdx) + 1, INT64_MAX};
 }
 
-// The same for a sloped edge, row after row: w falls by dcdy from one row to the next, and
-// q = floor(w / d) follows it with its remainder, so that no row divides.
-struct SlopedBound {
-  bool limitsFrom;  // dcdx < 0
-  int64_t quotient;
-  int64_t remainder;  // 0 <= remainder < divisor
-  int64_t divisor;
-  int64_t quotientStep;
-  int64_t remainderStep;  // 0 <= remainderStep < divisor
+// The same for a sloped edge, walked from row to row within the columns left to right: f,
+// the edge's value at column px of the row, changes by -dcdx from one column to the next and
+// by dcdy from one row to the next, and the bound moves little from row to row, so no row
+// divides. Where the bound lies beyond left or right, the walk stops there: the run is cut
+// there anyway.
+struct WalkedBound {
+  bool limitsFrom;  // dcdx < 0: the pixels inside lie from px on, else before px
+  int64_t px;
+  int64_t f;
+  int64_t columnStep;  // -dcdx
+  int64_t rowStep;     // dcdy
+  int64_t left;
+  int64_t right;
 
-  void Step() {
-    quotient += quotientStep;
-    remainder += remainderStep;
-    if (remainder >= divisor) {
-      remainder -= divisor;
-      ++quotient;
+  // px to this row's bound: the first column with f > 0 (limitsFrom, f rising along the
+  // row), else the first with f <= 0 (f falling).
+  void Settle() {
+    if (limitsFrom) {
+      while (px < right && f <= 0) Move(1);
+      while (px > left && f - columnStep > 0) Move(-1);
+    } else {
+      while (px < right && f > 0) Move(1);
+      while (px > left && f - columnStep <= 0) Move(-1);
     }
   }
+  void Move(int64_t columns) {
+    px += columns;
+    f += columns * columnStep;
+  }
+  void NextRow() { f += rowStep; }
 };
 
-SlopedBound SlopedBoundOf(const RasterEdge& edge, int64_t py) {
-  SlopedBound bound;
-  bound.limitsFrom = edge.dcdx < 0;
-  bound.divisor = edge.dcdx < 0 ? -edge.dcdx : edge.dcdx;
-  const int64_t w = -(edge.c + edge.dcdy * py);
-  bound.quotient = FloorDivide(w, bound.divisor);
-  bound.remainder = w - bound.quotient * bound.divisor;
-  bound.quotientStep = FloorDivide(-edge.dcdy, bound.divisor);
-  bound.remainderStep = -edge.dcdy - bound.quotientStep * bound.divisor;
+WalkedBound WalkedBoundOf(const RasterEdge& edge, int64_t top, int64_t left, int64_t right) {
+  WalkedBound bound{edge.dcdx < 0, left,      edge.c - edge.dcdx * left + edge.dcdy * top,
+                    -edge.dcdx,    edge.dcdy, left,
+                    right};
+  bound.Settle();
   return bound;
 }
 
@@ -319,6 +337,28 @@ int32_t Highest(const int32_t* v, int32_t n) {
   int32_t m = v[0];
   for (int32_t i = 1; i < n; ++i) m = v[i] > m ? v[i] : m;
   return m;
+}
+
+inline RasterEdge MakeEdge(const RasterQuad& quad, int32_t i) {
+  const int32_t j = (i + 1) % 4;
+  const int64_t dcdx = static_cast<int64_t>(quad.y[i]) - quad.y[j];
+  const int64_t dcdy = static_cast<int64_t>(quad.x[i]) - quad.x[j];
+  RasterEdge edge;
+  edge.c = dcdx * quad.x[i] - dcdy * quad.y[i];
+  if (dcdx < 0 || (dcdx == 0 && dcdy > 0)) ++edge.c;
+  edge.dcdx = dcdx * kSubpixelOne;
+  edge.dcdy = dcdy * kSubpixelOne;
+  return edge;
+}
+
+inline RasterBox PixelsOf(const RasterQuad& quad, const RasterBox& box) {
+  const int32_t left = (Lowest(quad.x, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  const int32_t right = (Highest(quad.x, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  const int32_t top = (Lowest(quad.y, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  const int32_t bottom = (Highest(quad.y, 4) + kSubpixelOne - 1) >> kSubpixelBits;
+  return RasterBox{left > box.left ? left : box.left, top > box.top ? top : box.top,
+                   right < box.right ? right : box.right,
+                   bottom < box.bottom ? bottom : box.bottom};
 }
 
 struct LineEnd {
@@ -542,30 +582,16 @@ bool PlaceLine(const RasterImage& image, float x0, float y0, float x1, float y1,
 }
 
 RasterEdge EdgeOf(const RasterQuad& quad, int32_t i) {
-  const int32_t j = (i + 1) % 4;
-  const int64_t dcdx = static_cast<int64_t>(quad.y[i]) - quad.y[j];
-  const int64_t dcdy = static_cast<int64_t>(quad.x[i]) - quad.x[j];
-  RasterEdge edge;
-  edge.c = dcdx * quad.x[i] - dcdy * quad.y[i];
-  if (dcdx < 0 || (dcdx == 0 && dcdy > 0)) ++edge.c;
-  edge.dcdx = dcdx * kSubpixelOne;
-  edge.dcdy = dcdy * kSubpixelOne;
-  return edge;
+  return MakeEdge(quad, i);
 }
 
 RasterBox QuadPixels(const RasterQuad& quad, const RasterBox& box) {
-  const int32_t left = (Lowest(quad.x, 4) + kSubpixelOne - 1) >> kSubpixelBits;
-  const int32_t right = (Highest(quad.x, 4) + kSubpixelOne - 1) >> kSubpixelBits;
-  const int32_t top = (Lowest(quad.y, 4) + kSubpixelOne - 1) >> kSubpixelBits;
-  const int32_t bottom = (Highest(quad.y, 4) + kSubpixelOne - 1) >> kSubpixelBits;
-  return RasterBox{left > box.left ? left : box.left, top > box.top ? top : box.top,
-                   right < box.right ? right : box.right,
-                   bottom < box.bottom ? bottom : box.bottom};
+  return PixelsOf(quad, box);
 }
 
 void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colour,
               RasterBlend blend) {
-  const RasterBox pixels = QuadPixels(quad, target.box);
+  const RasterBox pixels = PixelsOf(quad, target.box);
   if (pixels.left >= pixels.right || pixels.top >= pixels.bottom) return;
   // Each edge bounds the pixels inside from one side: a level edge the rows, an upright one
   // the columns, a sloped one the columns of each row, found exactly row after row.
@@ -576,7 +602,7 @@ void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colou
   RasterEdge slopedEdges[4];
   int32_t slopes = 0;
   for (int32_t i = 0; i < 4; ++i) {
-    const RasterEdge edge = EdgeOf(quad, i);
+    const RasterEdge edge = MakeEdge(quad, i);
     if (edge.dcdx == 0) {
       // c + dcdy * py > 0.
       if (edge.dcdy > 0)
@@ -593,24 +619,29 @@ void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colou
       slopedEdges[slopes++] = edge;
     }
   }
-  SlopedBound sloped[4];
-  for (int32_t i = 0; i < slopes; ++i) sloped[i] = SlopedBoundOf(slopedEdges[i], top);
-  const SolidColour solid = PrepareSolid(colour, blend);
-  for (int64_t py = top; py < bottom; ++py) {
-    int64_t from = left;
-    int64_t to = right;
-    for (int32_t i = 0; i < slopes; ++i) {
-      SlopedBound& bound = sloped[i];
-      if (bound.limitsFrom)
-        from = std::max(from, bound.quotient + 1);
-      else
-        to = std::min(to, -bound.quotient);
-      bound.Step();
+  if (left >= right || top >= bottom) return;
+  WalkedBound sloped[4];
+  for (int32_t i = 0; i < slopes; ++i) sloped[i] = WalkedBoundOf(slopedEdges[i], top, left, right);
+  ForSolid(PrepareSolid(colour, blend), [&](auto run) {
+    for (int64_t py = top; py < bottom; ++py) {
+      int64_t from = left;
+      int64_t to = right;
+      for (int32_t i = 0; i < slopes; ++i) {
+        WalkedBound& bound = sloped[i];
+        if (py > top) {
+          bound.NextRow();
+          bound.Settle();
+        }
+        if (bound.limitsFrom)
+          from = std::max(from, bound.px);
+        else
+          to = std::min(to, bound.px);
+      }
+      if (from < to)
+        run(target.image.pixels + py * target.image.rowPixels + from,
+            static_cast<int32_t>(to - from));
     }
-    if (from >= to) continue;
-    uint32_t* row = target.image.pixels + py * target.image.rowPixels;
-    SolidRun(solid, row + from, static_cast<int32_t>(to - from));
-  }
+  });
 }
 
 bool PlaceRect(const RasterTarget& target, float x0, float y0, float x1, float y1, float uL,
@@ -657,11 +688,10 @@ void FillRect(const RasterTarget& target, const RasterRectPlace& place, uint32_t
   const int32_t left = place.pixels.left;
   const int32_t count = place.pixels.right - left;
   if (texture == nullptr) {
-    const SolidColour solid = PrepareSolid(colour, blend);
-    for (int32_t py = place.pixels.top; py < place.pixels.bottom; ++py)
-      SolidRun(solid,
-               target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left,
-               count);
+    ForSolid(PrepareSolid(colour, blend), [&](auto run) {
+      for (int32_t py = place.pixels.top; py < place.pixels.bottom; ++py)
+        run(target.image.pixels + static_cast<int64_t>(py) * target.image.rowPixels + left, count);
+    });
     return;
   }
   const int32_t texWidth = texture->width;
