@@ -14,12 +14,13 @@ constexpr int32_t kSubpixelOne = 1 << kSubpixelBits;
 constexpr int32_t kLineHalfWidth = kSubpixelOne / 2;
 constexpr float kPixelCentre = 0.5f;
 
-// A position of the target, x or y, as the vertex stage and the viewport place it: into
-// clip space by position * 2 / size - 1, then into window coordinates.
-struct Placed {
-  float clip;
-  float window;
-};
+using Placed = RasterPlaced;
+
+bool PowerOfTwo(float size) {
+  uint32_t bits;
+  std::memcpy(&bits, &size, sizeof bits);
+  return size > 0.0f && size < 0x1p100f && (bits & 0x7FFFFF) == 0;
+}
 
 // a * b + c rounded once, from IEEE double arithmetic alone: the product is exact in
 // double, and a sum that lands exactly halfway between two floats is moved toward the
@@ -44,9 +45,15 @@ float FusedMultiplyAdd(float a, float b, float c) {
 }
 
 // The vertex stage's position * 2 / size - 1, then the viewport's multiply-add, which the
-// rasterizer fuses.
+// rasterizer fuses. Across a size that is a power of two (the canvas, the strip, the screen's
+// width), position * 2 / size is exact and so is clip * size / 2: each step is then one
+// rounding of position - size / 2, scaled exactly, and costs one subtraction and one addition.
 Placed Place(float position, float size) {
   const float half = size * 0.5f;
+  if (PowerOfTwo(size) && std::fabs(position) < 0x1p100f) {
+    const float offset = position - half;
+    return Placed{offset * (2.0f / size), offset + half};
+  }
   const float clip = position * 2.0f / size - 1.0f;
   return Placed{clip, FusedMultiplyAdd(clip, half, half)};
 }
@@ -572,6 +579,10 @@ int32_t Wrap(int64_t i, int32_t size) {
 }
 
 }  // namespace
+
+RasterPlaced PlaceOnAxis(float position, float size) {
+  return Place(position, size);
+}
 
 bool PlaceLine(const RasterImage& image, float x0, float y0, float x1, float y1, RasterQuad* quad) {
   const float width = static_cast<float>(image.width);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,56 @@ TEST_P(Stages, FillsSetTheBoxAsTheReferenceDoes) {
   FillBox(Fast(), 0xFF000000);
   reference::FillBox(Slow(), 0xFF000000);
   EXPECT_EQ(Differing(), 0);
+}
+
+uint32_t Bits(float x) {
+  uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+float FromBits(uint32_t bits) {
+  float x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// Placing along an axis is the vertex stage's division and the viewport's fused multiply-add,
+// to the bit, whichever way it is worked out: over every exponent, both signs, the ends and
+// middle of each binade and random mantissas, and densely where the game's positions lie.
+TEST(Placing, EveryPositionLandsWhereTheFusedStepsPutIt) {
+  Numbers numbers(17);
+  std::vector<float> positions = {0.0f, -0.0f,    INFINITY, -INFINITY,
+                                  NAN,  0x1p100f, 0x1p126f, 0x1.fffffep127f};
+  for (uint32_t exponent = 0; exponent < 255; ++exponent) {
+    for (uint32_t sign = 0; sign < 2; ++sign) {
+      const uint32_t mantissas[] = {0,
+                                    1,
+                                    0x400000,
+                                    0x7FFFFF,
+                                    numbers.Next() & 0x7FFFFF,
+                                    numbers.Next() & 0x7FFFFF,
+                                    numbers.Next() & 0x7FFFFF};
+      for (uint32_t m : mantissas) positions.push_back(FromBits(sign << 31 | exponent << 23 | m));
+    }
+  }
+  for (int32_t i = 0; i < 400000; ++i) positions.push_back(numbers.Between(-1100.0f, 1100.0f));
+  for (const float size : {1024.0f, 768.0f, 512.0f, 64.0f, 2.0f, 1.0f}) {
+    int32_t differing = 0;
+    for (const float position : positions) {
+      const float clip = position * 2.0f / size - 1.0f;
+      const float window = std::fma(clip, size * 0.5f, size * 0.5f);
+      const RasterPlaced placed = PlaceOnAxis(position, size);
+      const bool same =
+          (Bits(placed.clip) == Bits(clip) || (std::isnan(clip) && std::isnan(placed.clip))) &&
+          (Bits(placed.window) == Bits(window) ||
+           (std::isnan(window) && std::isnan(placed.window)));
+      if (!same && ++differing <= 3)
+        ADD_FAILURE() << "size " << size << ", position " << position << ": " << placed.clip << ", "
+                      << placed.window << " instead of " << clip << ", " << window;
+    }
+    EXPECT_EQ(differing, 0) << "size " << size;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Stages,
