@@ -12,13 +12,13 @@ namespace tolv {
 // their own way and compare.
 
 // A position along one axis of a target of that size, as the vertex stage and the viewport
-// place it: clip = position * 2 / size - 1, then window = clip * size / 2 + size / 2 with one
-// rounding, as the rasterizer fuses it.
+// place it: clip = position * 2 / size - 1, then window = clip * size / 2 + size / 2 + origin
+// with one rounding, as the rasterizer fuses it.
 struct RasterPlaced {
   float clip;
   float window;
 };
-RasterPlaced PlaceOnAxis(float position, float size);
+RasterPlaced PlaceOnAxis(float position, float size, int32_t origin);
 
 // A line's parallelogram: corners in 1/256 of a pixel, pixel centres at whole numbers, each
 // edge from one corner to the next.
@@ -27,10 +27,11 @@ struct RasterQuad {
   int32_t y[4];
 };
 
-// The parallelogram of the line from (x0, y0) to (x1, y1) in the image's window coordinates,
-// cut where the image ends and its ends moved by the diamond-exit rule; false when nothing of
-// it is left.
-bool PlaceLine(const RasterImage& image, float x0, float y0, float x1, float y1, RasterQuad* quad);
+// The parallelogram of the line from (x0, y0) to (x1, y1) in the target's window coordinates,
+// cut where the viewport ends and its ends moved by the diamond-exit rule, in the image's
+// pixels; false when nothing of it is left.
+bool PlaceLine(const RasterTarget& target, float x0, float y0, float x1, float y1,
+               RasterQuad* quad);
 
 // A pixel (px, py) is inside the quad when, for each edge from corner i to corner j,
 // c - dcdx * px + dcdy * py > 0 (dcdx = yi - yj, dcdy = xi - xj, both in whole pixels), c

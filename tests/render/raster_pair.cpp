@@ -82,7 +82,7 @@ uint32_t RasterScale(uint32_t channel, uint32_t alpha) {
 void RasterLine(const RasterTarget& target, float x0, float y0, float x1, float y1, uint32_t colour,
                 RasterBlend blend) {
   RasterQuad quad;
-  if (!PlaceLine(target.image, x0, y0, x1, y1, &quad)) return;
+  if (!PlaceLine(target, x0, y0, x1, y1, &quad)) return;
   const RasterTarget shadow = pair::ShadowTarget(target);
   FillQuad(target, quad, colour, blend);
   reference::FillQuad(shadow, quad, colour, blend);
