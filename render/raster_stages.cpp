@@ -575,6 +575,7 @@ int64_t TexelColumn(const RasterRectPlace& place, int32_t px, int32_t width) {
 }
 
 int32_t Wrap(int64_t i, int32_t size) {
+  if (i >= 0 && i < size) return static_cast<int32_t>(i);  // within one turn: every row drawn
   const int64_t m = i % size;
   return static_cast<int32_t>(m < 0 ? m + size : m);
 }
@@ -620,7 +621,7 @@ void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colou
   int64_t bottom = pixels.bottom;
   int64_t left = pixels.left;
   int64_t right = pixels.right;
-  RasterEdge slopedEdges[4];
+  int32_t slopedEdges[4];  // by number: made again below rather than copied
   int32_t slopes = 0;
   for (int32_t i = 0; i < 4; ++i) {
     const RasterEdge edge = MakeEdge(quad, i);
@@ -637,12 +638,13 @@ void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colou
       left = std::max(left, bound.from);
       right = std::min(right, bound.to);
     } else {
-      slopedEdges[slopes++] = edge;
+      slopedEdges[slopes++] = i;
     }
   }
   if (left >= right || top >= bottom) return;
   WalkedBound sloped[4];
-  for (int32_t i = 0; i < slopes; ++i) sloped[i] = WalkedBoundOf(slopedEdges[i], top, left, right);
+  for (int32_t i = 0; i < slopes; ++i)
+    sloped[i] = WalkedBoundOf(MakeEdge(quad, slopedEdges[i]), top, left, right);
   ForSolid(PrepareSolid(colour, blend), [&](auto run) {
     for (int64_t py = top; py < bottom; ++py) {
       int64_t from = left;
