@@ -180,6 +180,49 @@ void FillRun(uint32_t* pixels, int32_t count, uint32_t colour) {
   for (; i < count; ++i) pixels[i] = colour;
 }
 
+// Batches of channels, each in a 16-bit lane of its own: a channel x a factor, its
+// rounding and a sum of two all fit one, so compilers multiply eight lanes at a time. A
+// word's two halves are read in memory order, blue and green, then red and alpha.
+static_assert(std::endian::native == std::endian::little);
+
+struct Lanes {
+  uint16_t low[2 * kBatch];   // blue, red, blue, red, ... of the batch's pixels
+  uint16_t high[2 * kBatch];  // green, alpha, ...
+};
+
+inline Lanes SplitBatch(const uint32_t* pixels) {
+  uint16_t halves[2 * kBatch];
+  std::memcpy(halves, pixels, sizeof halves);
+  Lanes lanes;
+  for (int32_t e = 0; e < 2 * kBatch; ++e) {
+    lanes.low[e] = halves[e] & 0xFF;
+    lanes.high[e] = halves[e] >> 8;
+  }
+  return lanes;
+}
+
+inline void JoinBatch(const Lanes& lanes, uint32_t* pixels) {
+  uint16_t halves[2 * kBatch];
+  for (int32_t e = 0; e < 2 * kBatch; ++e)
+    halves[e] = static_cast<uint16_t>(lanes.low[e] | lanes.high[e] << 8);
+  std::memcpy(pixels, halves, sizeof halves);
+}
+
+// Scale, SaturateLanes and Nearest255th, a lane at a time.
+inline uint16_t ScaleLane(uint16_t channel, uint16_t alpha) {
+  const uint16_t t = static_cast<uint16_t>(channel * alpha);
+  return static_cast<uint16_t>((t + (t >> 8) + 128) >> 8);
+}
+
+inline uint16_t SaturateLane(uint16_t sum) {
+  return sum > 255 ? 255 : sum;
+}
+
+inline uint16_t Nearest255thLane(uint16_t t) {
+  const uint16_t halfUp = static_cast<uint16_t>(t + 128);
+  return static_cast<uint16_t>((halfUp + (halfUp >> 8)) >> 8);
+}
+
 // One colour blended along runs of pixels, what it brings worked out once.
 struct SolidColour {
   enum class Way { Nothing, Replaces, Over, Blends } way;
@@ -254,9 +297,42 @@ inline uint32_t Modulate(uint32_t texel, uint32_t colour) {
 void TexelRun(uint32_t* pixels, const uint32_t* texels, int32_t count, uint32_t colour,
               RasterBlend blend) {
   const bool white = colour == 0xFFFFFFFF;  // texel x white is the texel
+  uint32_t tints[kBatch];                   // the colour for each texel of a batch
+  for (uint32_t& tint : tints) tint = colour;
   if (Same(blend, kRasterOver)) {
-    // Glyphs and the banner: mostly texels without alpha, which leave the pixel as it is.
-    for (int32_t i = 0; i < count; ++i) {
+    // Glyphs and the banner, a batch's lanes at a time; each pixel blended by its own alpha.
+    int32_t i = 0;
+    for (; i + kBatch <= count; i += kBatch) {
+      uint32_t fragments[kBatch];
+      if (white) {
+        std::memcpy(fragments, texels + i, sizeof fragments);
+      } else {
+        Lanes fragment = SplitBatch(texels + i);
+        const Lanes tint = SplitBatch(tints);
+        for (int32_t e = 0; e < 2 * kBatch; ++e) {
+          fragment.low[e] = Nearest255thLane(static_cast<uint16_t>(fragment.low[e] * tint.low[e]));
+          fragment.high[e] =
+              Nearest255thLane(static_cast<uint16_t>(fragment.high[e] * tint.high[e]));
+        }
+        JoinBatch(fragment, fragments);
+      }
+      uint32_t alphaPairs[kBatch];  // each pixel's alpha in both of its halves
+      for (int32_t k = 0; k < kBatch; ++k) alphaPairs[k] = (fragments[k] >> 24) * 0x00010001u;
+      uint16_t alpha[2 * kBatch];
+      std::memcpy(alpha, alphaPairs, sizeof alpha);
+      const Lanes fragment = SplitBatch(fragments);
+      Lanes target = SplitBatch(pixels + i);
+      for (int32_t e = 0; e < 2 * kBatch; ++e) {
+        const uint16_t keep = static_cast<uint16_t>(255 - alpha[e]);
+        target.low[e] = SaturateLane(static_cast<uint16_t>(ScaleLane(fragment.low[e], alpha[e]) +
+                                                           ScaleLane(target.low[e], keep)));
+        target.high[e] = SaturateLane(static_cast<uint16_t>(ScaleLane(fragment.high[e], alpha[e]) +
+                                                            ScaleLane(target.high[e], keep)));
+      }
+      JoinBatch(target, pixels + i);
+    }
+    // The rest one by one: texels without alpha leave the pixel as it is.
+    for (; i < count; ++i) {
       if ((texels[i] >> 24) == 0) continue;
       pixels[i] = Over(pixels[i], white ? texels[i] : Modulate(texels[i], colour));
     }
