@@ -180,47 +180,45 @@ void FillRun(uint32_t* pixels, int32_t count, uint32_t colour) {
   for (; i < count; ++i) pixels[i] = colour;
 }
 
-// Batches of channels, each in a 16-bit lane of its own: a channel x a factor, its
-// rounding and a sum of two all fit one, so compilers multiply eight lanes at a time. A
-// word's two halves are read in memory order, blue and green, then red and alpha.
+// Four pixels as a vector of their eight 16-bit halves, each half's two channels worked in
+// a 16-bit lane of their own (blue and red in the low bytes, green and alpha in the high): a
+// channel x a factor, its rounding and a sum of two all fit, so the machine multiplies eight
+// lanes at a time. Integer vectors of the compilers' own, the same bits everywhere; a word's
+// halves are read in memory order.
 static_assert(std::endian::native == std::endian::little);
+using PixelHalves = uint16_t __attribute__((vector_size(16)));
+using PixelWords = uint32_t __attribute__((vector_size(16)));
+constexpr int32_t kVectorPixels = 4;
 
-struct Lanes {
-  uint16_t low[2 * kBatch];   // blue, red, blue, red, ... of the batch's pixels
-  uint16_t high[2 * kBatch];  // green, alpha, ...
-};
-
-inline Lanes SplitBatch(const uint32_t* pixels) {
-  uint16_t halves[2 * kBatch];
-  std::memcpy(halves, pixels, sizeof halves);
-  Lanes lanes;
-  for (int32_t e = 0; e < 2 * kBatch; ++e) {
-    lanes.low[e] = halves[e] & 0xFF;
-    lanes.high[e] = halves[e] >> 8;
-  }
-  return lanes;
+inline PixelHalves LoadHalves(const uint32_t* pixels) {
+  PixelHalves halves;
+  std::memcpy(&halves, pixels, sizeof halves);
+  return halves;
 }
 
-inline void JoinBatch(const Lanes& lanes, uint32_t* pixels) {
-  uint16_t halves[2 * kBatch];
-  for (int32_t e = 0; e < 2 * kBatch; ++e)
-    halves[e] = static_cast<uint16_t>(lanes.low[e] | lanes.high[e] << 8);
-  std::memcpy(pixels, halves, sizeof halves);
+inline void StoreHalves(uint32_t* pixels, PixelHalves halves) {
+  std::memcpy(pixels, &halves, sizeof halves);
 }
 
-// Scale, SaturateLanes and Nearest255th, a lane at a time.
-inline uint16_t ScaleLane(uint16_t channel, uint16_t alpha) {
-  const uint16_t t = static_cast<uint16_t>(channel * alpha);
-  return static_cast<uint16_t>((t + (t >> 8) + 128) >> 8);
+// Each channel's byte at both ends of a half, alternating from blue.
+inline PixelHalves Spread(uint32_t low, uint32_t high) {
+  const uint16_t l = static_cast<uint16_t>(low), h = static_cast<uint16_t>(high);
+  return PixelHalves{l, h, l, h, l, h, l, h};
 }
 
-inline uint16_t SaturateLane(uint16_t sum) {
-  return sum > 255 ? 255 : sum;
+// ScaleLanes, SaturateLanes and Nearest255th in every lane.
+inline PixelHalves ScaleHalves(PixelHalves channels, PixelHalves alphas) {
+  const PixelHalves t = channels * alphas;
+  return (t + (t >> 8) + 128) >> 8;
 }
 
-inline uint16_t Nearest255thLane(uint16_t t) {
-  const uint16_t halfUp = static_cast<uint16_t>(t + 128);
-  return static_cast<uint16_t>((halfUp + (halfUp >> 8)) >> 8);
+inline PixelHalves SaturateHalves(PixelHalves sums) {
+  return (sums | (0 - (sums >> 8))) & 0xFF;
+}
+
+inline PixelHalves Nearest255thHalves(PixelHalves t) {
+  const PixelHalves halfUp = t + 128;
+  return (halfUp + (halfUp >> 8)) >> 8;
 }
 
 // One colour blended along runs of pixels, what it brings worked out once.
@@ -249,6 +247,35 @@ SolidColour PrepareSolid(uint32_t colour, RasterBlend blend) {
   return solid;
 }
 
+// The colour over the run's first pixels, four at a time; how many it blended.
+int32_t OverVectors(const SolidColour& solid, uint32_t* pixels, int32_t count) {
+  const uint16_t keep = static_cast<uint16_t>(solid.keep);
+  const PixelHalves keeps = {keep, keep, keep, keep, keep, keep, keep, keep};
+  const PixelHalves shareLow = Spread(solid.shareLow & 0xFF, solid.shareLow >> 16);
+  const PixelHalves shareHigh = Spread(solid.shareHigh & 0xFF, solid.shareHigh >> 16);
+  int32_t i = 0;
+  for (; i + kVectorPixels <= count; i += kVectorPixels) {
+    const PixelHalves target = LoadHalves(pixels + i);
+    const PixelHalves low = SaturateHalves(ScaleHalves(target & 0xFF, keeps) + shareLow);
+    const PixelHalves high = SaturateHalves(ScaleHalves(target >> 8, keeps) + shareHigh);
+    StoreHalves(pixels + i, low | high << 8);
+  }
+  return i;
+}
+
+// The colour over a run of pixels: four at a time, then (a line's runs are mostly that
+// short) two channels at a time in the 16-bit lanes of a word. No lane overflows its
+// product, rounding or sum.
+inline void OverRun(const SolidColour& solid, uint32_t* pixels, int32_t count) {
+  const int32_t done = count >= kVectorPixels ? OverVectors(solid, pixels, count) : 0;
+  for (int32_t i = done; i < count; ++i) {
+    const uint32_t target = pixels[i];
+    const uint32_t low = ScaleLanes(target & 0x00FF00FF, solid.keep) + solid.shareLow;
+    const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, solid.keep) + solid.shareHigh;
+    pixels[i] = SaturateLanes(low) | SaturateLanes(high) << 8;
+  }
+}
+
 // each(run) with run(pixels, count) blending the colour along a run of pixels in the way
 // it needs, chosen once for all the runs each gives it.
 template <typename Each>
@@ -260,14 +287,7 @@ void ForSolid(const SolidColour& solid, Each each) {
       each([&solid](uint32_t* pixels, int32_t count) { FillRun(pixels, count, solid.colour); });
       return;
     case SolidColour::Way::Over:
-      // Two channels at a time in 16-bit lanes: no lane overflows its product, rounding or sum.
-      each([&solid](uint32_t* pixels, int32_t count) {
-        EachPixel(pixels, count, [&solid](uint32_t target, int32_t) {
-          const uint32_t low = ScaleLanes(target & 0x00FF00FF, solid.keep) + solid.shareLow;
-          const uint32_t high = ScaleLanes(target >> 8 & 0x00FF00FF, solid.keep) + solid.shareHigh;
-          return SaturateLanes(low) | SaturateLanes(high) << 8;
-        });
-      });
+      each([&solid](uint32_t* pixels, int32_t count) { OverRun(solid, pixels, count); });
       return;
     case SolidColour::Way::Blends:
       each([&solid](uint32_t* pixels, int32_t count) {
@@ -297,39 +317,25 @@ inline uint32_t Modulate(uint32_t texel, uint32_t colour) {
 void TexelRun(uint32_t* pixels, const uint32_t* texels, int32_t count, uint32_t colour,
               RasterBlend blend) {
   const bool white = colour == 0xFFFFFFFF;  // texel x white is the texel
-  uint32_t tints[kBatch];                   // the colour for each texel of a batch
-  for (uint32_t& tint : tints) tint = colour;
   if (Same(blend, kRasterOver)) {
-    // Glyphs and the banner, a batch's lanes at a time; each pixel blended by its own alpha.
+    // Glyphs and the banner, four at a time, each pixel blended by its own alpha.
+    const PixelHalves tintLow = Spread(colour & 0xFF, colour >> 16 & 0xFF);
+    const PixelHalves tintHigh = Spread(colour >> 8 & 0xFF, colour >> 24);
     int32_t i = 0;
-    for (; i + kBatch <= count; i += kBatch) {
-      uint32_t fragments[kBatch];
-      if (white) {
-        std::memcpy(fragments, texels + i, sizeof fragments);
-      } else {
-        Lanes fragment = SplitBatch(texels + i);
-        const Lanes tint = SplitBatch(tints);
-        for (int32_t e = 0; e < 2 * kBatch; ++e) {
-          fragment.low[e] = Nearest255thLane(static_cast<uint16_t>(fragment.low[e] * tint.low[e]));
-          fragment.high[e] =
-              Nearest255thLane(static_cast<uint16_t>(fragment.high[e] * tint.high[e]));
-        }
-        JoinBatch(fragment, fragments);
-      }
-      uint32_t alphaPairs[kBatch];  // each pixel's alpha in both of its halves
-      for (int32_t k = 0; k < kBatch; ++k) alphaPairs[k] = (fragments[k] >> 24) * 0x00010001u;
-      uint16_t alpha[2 * kBatch];
-      std::memcpy(alpha, alphaPairs, sizeof alpha);
-      const Lanes fragment = SplitBatch(fragments);
-      Lanes target = SplitBatch(pixels + i);
-      for (int32_t e = 0; e < 2 * kBatch; ++e) {
-        const uint16_t keep = static_cast<uint16_t>(255 - alpha[e]);
-        target.low[e] = SaturateLane(static_cast<uint16_t>(ScaleLane(fragment.low[e], alpha[e]) +
-                                                           ScaleLane(target.low[e], keep)));
-        target.high[e] = SaturateLane(static_cast<uint16_t>(ScaleLane(fragment.high[e], alpha[e]) +
-                                                            ScaleLane(target.high[e], keep)));
-      }
-      JoinBatch(target, pixels + i);
+    for (; i + kVectorPixels <= count; i += kVectorPixels) {
+      PixelHalves fragment = LoadHalves(texels + i);
+      if (!white)
+        fragment = Nearest255thHalves((fragment & 0xFF) * tintLow) |
+                   Nearest255thHalves((fragment >> 8) * tintHigh) << 8;
+      const PixelWords words = std::bit_cast<PixelWords>(fragment);
+      const PixelHalves alphas = std::bit_cast<PixelHalves>(words >> 24 | (words >> 24) << 16);
+      const PixelHalves keeps = 255 - alphas;
+      const PixelHalves target = LoadHalves(pixels + i);
+      const PixelHalves low =
+          SaturateHalves(ScaleHalves(fragment & 0xFF, alphas) + ScaleHalves(target & 0xFF, keeps));
+      const PixelHalves high =
+          SaturateHalves(ScaleHalves(fragment >> 8, alphas) + ScaleHalves(target >> 8, keeps));
+      StoreHalves(pixels + i, low | high << 8);
     }
     // The rest one by one: texels without alpha leave the pixel as it is.
     for (; i < count; ++i) {
