@@ -409,6 +409,14 @@ struct WalkedBound {
   void NextRow() { f += rowStep; }
 };
 
+// Whether two sloped edges are the sides of a one-pixel-wide steep line: opposite in
+// direction, their values summing to c0 + c1, which is one more than an edge's step along
+// the row. Then c0 + c1 - f0 = f1 and 0 < f0 < c0 + c1 hold for exactly one pixel a row.
+bool OnePixelARow(const RasterEdge& a, const RasterEdge& b) {
+  const int64_t step = a.dcdx < 0 ? -a.dcdx : a.dcdx;
+  return a.dcdx == -b.dcdx && a.dcdy == -b.dcdy && a.c + b.c == step + 1;
+}
+
 WalkedBound WalkedBoundOf(const RasterEdge& edge, int64_t top, int64_t left, int64_t right) {
   WalkedBound bound{edge.dcdx < 0, left,      edge.c - edge.dcdx * left + edge.dcdy * top,
                     -edge.dcdx,    edge.dcdy, left,
@@ -727,7 +735,27 @@ void FillQuad(const RasterTarget& target, const RasterQuad& quad, uint32_t colou
   WalkedBound sloped[4];
   for (int32_t i = 0; i < slopes; ++i)
     sloped[i] = WalkedBoundOf(MakeEdge(quad, slopedEdges[i]), top, left, right);
-  ForSolid(PrepareSolid(colour, blend), [&](auto run) {
+  const SolidColour solid = PrepareSolid(colour, blend);
+  if (slopes == 2 && OnePixelARow(MakeEdge(quad, slopedEdges[0]), MakeEdge(quad, slopedEdges[1]))) {
+    // A steep line: its two sides a pixel apart along every row, so one of them finds the
+    // pixel, inside the other exactly where 0 < f <= the side's step along the row.
+    WalkedBound& side = sloped[0];
+    ForSolid(solid, [&](auto run) {
+      for (int64_t py = top; py < bottom; ++py) {
+        if (py > top) {
+          side.NextRow();
+          side.Settle();
+        }
+        const int64_t step = side.limitsFrom ? side.columnStep : -side.columnStep;
+        const int64_t f = side.limitsFrom ? side.f : side.f - side.columnStep;
+        const int64_t px = side.limitsFrom ? side.px : side.px - 1;
+        if (f > 0 && f <= step && px >= left && px < right)
+          run(target.image.pixels + py * target.image.rowPixels + px, 1);
+      }
+    });
+    return;
+  }
+  ForSolid(solid, [&](auto run) {
     for (int64_t py = top; py < bottom; ++py) {
       int64_t from = left;
       int64_t to = right;

@@ -90,6 +90,11 @@ TEST_P(Stages, LinesFillAsTheReferenceDoes) {
       x0 = static_cast<float>(static_cast<int32_t>(x0)) + 0.5f;
       y1 = static_cast<float>(static_cast<int32_t>(y1));
     }
+    // Ends on whole and half pixels put pixel centres exactly on a line's sides, where the
+    // top-left rule decides.
+    if (i % 3 == 1) {
+      for (float* v : {&x0, &y0, &x1, &y1}) *v = std::floor(*v * 2.0f) * 0.5f;
+    }
     const uint32_t colour = numbers.Colour();
     const RasterBlend blend = kBlends[numbers.Next() % 5];
     RasterQuad quad;
