@@ -41,27 +41,40 @@ constexpr RasterBlend kRasterOver{RasterFactor::SourceAlpha, RasterFactor::Inver
 constexpr RasterBlend kRasterAdd{RasterFactor::One, RasterFactor::One};
 constexpr RasterBlend kRasterCopy{RasterFactor::One, RasterFactor::Zero};
 
-// A target: the image drawn into and the part of it that may change. Positions are
-// pixels of the whole image (its size is what positions are mapped by), x right, y down.
+// How far into a larger picture the image's viewport starts, in whole pixels. A viewport
+// there places positions by the same steps with the origin added inside the viewport's
+// fused multiply-add, so a line's ends, its diamond-exit moves and its snapping are all
+// worked out at those larger coordinates before its pixels land back in the image, origin
+// pixels up and to the left. The GL drew a vessel into a region of its shared canvas so;
+// (0, 0) for everything else.
+struct RasterOrigin {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// A target: the image drawn into, the part of it that may change, and the origin of its
+// viewport. Positions are pixels of the whole image (its size is what positions are mapped
+// by), x right, y down.
 struct RasterTarget {
   RasterImage image;
   RasterBox box;
+  RasterOrigin origin{};
 };
 
 RasterBox WholeImage(const RasterImage& image);
 
 // A line from (x0, y0) to (x1, y1) in window coordinates of the target, whose pixel
 // centres lie at half-integers; the end pixel is left out.
-void RasterLine(const RasterTarget& target, float x0, float y0, float x1, float y1,
-                uint32_t colour, RasterBlend blend);
+void RasterLine(const RasterTarget& target, float x0, float y0, float x1, float y1, uint32_t colour,
+                RasterBlend blend);
 
 // The rectangle with corners (x0, y0) and (x1, y1), its texture coordinates (uL, vT) at
 // (x0, y0) and (uR, vB) at (x1, y1); texel x colour when texture is given (wrapping,
 // nearest texel), the colour alone otherwise. One axis reversed turns it away: nothing
 // is drawn.
-void RasterRect(const RasterTarget& target, float x0, float y0, float x1, float y1,
-                uint32_t colour, const RasterImage* texture, float uL, float vT, float uR,
-                float vB, RasterBlend blend);
+void RasterRect(const RasterTarget& target, float x0, float y0, float x1, float y1, uint32_t colour,
+                const RasterImage* texture, float uL, float vT, float uR, float vB,
+                RasterBlend blend);
 
 // Every pixel of the box set to colour.
 void RasterFill(const RasterTarget& target, uint32_t colour);
