@@ -41,24 +41,11 @@ constexpr RasterBlend kRasterOver{RasterFactor::SourceAlpha, RasterFactor::Inver
 constexpr RasterBlend kRasterAdd{RasterFactor::One, RasterFactor::One};
 constexpr RasterBlend kRasterCopy{RasterFactor::One, RasterFactor::Zero};
 
-// How far into a larger picture the image's viewport starts, in whole pixels. A viewport
-// there places positions by the same steps with the origin added inside the viewport's
-// fused multiply-add, so a line's ends, its diamond-exit moves and its snapping are all
-// worked out at those larger coordinates before its pixels land back in the image, origin
-// pixels up and to the left. The GL drew a vessel into a region of its shared canvas so;
-// (0, 0) for everything else.
-struct RasterOrigin {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-// A target: the image drawn into, the part of it that may change, and the origin of its
-// viewport. Positions are pixels of the whole image (its size is what positions are mapped
-// by), x right, y down.
+// A target: the image drawn into and the part of it that may change. Positions are pixels
+// of the whole image (its size is what positions are mapped by), x right, y down.
 struct RasterTarget {
   RasterImage image;
   RasterBox box;
-  RasterOrigin origin{};
 };
 
 RasterBox WholeImage(const RasterImage& image);

@@ -45,24 +45,24 @@ float FusedMultiplyAdd(float a, float b, float c) {
 }
 
 // The vertex stage's position * 2 / size - 1, then the viewport's multiply-add, which the
-// rasterizer fuses: clip x size / 2 + (size / 2 + origin). Across a size that is a power of
-// two (the canvas, the strip, the screen's width), position * 2 / size is exact and so is
+// rasterizer fuses: clip x size / 2 + size / 2. Across a size that is a power of two (the
+// canvas, the strip, the screen's width), position * 2 / size is exact and so is
 // clip * size / 2: clip is then one rounding of position - size / 2, scaled exactly, and the
-// window one rounding of its sum with size / 2 + origin.
-Placed Place(float position, float size, float origin) {
+// window one rounding of its sum with size / 2.
+Placed Place(float position, float size) {
   const float half = size * 0.5f;
   if (PowerOfTwo(size) && std::fabs(position) < 0x1p100f) {
     const float offset = position - half;
-    return Placed{offset * (2.0f / size), offset + (half + origin)};
+    return Placed{offset * (2.0f / size), offset + half};
   }
   const float clip = position * 2.0f / size - 1.0f;
-  return Placed{clip, FusedMultiplyAdd(clip, half, half + origin)};
+  return Placed{clip, FusedMultiplyAdd(clip, half, half)};
 }
 
 // The window coordinate of a clip-space position made by cutting a line.
-float WindowOf(float clip, float size, float origin) {
+float WindowOf(float clip, float size) {
   const float half = size * 0.5f;
-  return clip * half + (half + origin);
+  return clip * half + half;
 }
 
 // To the nearest 1/256, halves away from zero, the half added in single precision.
@@ -467,7 +467,7 @@ struct LineEnd {
 
 // Cuts the line at the edges of clip space where an end lies beyond them; false when
 // nothing of it is left.
-bool CutLine(LineEnd* a, LineEnd* b, float width, float height, const float* origin) {
+bool CutLine(LineEnd* a, LineEnd* b, float width, float height) {
   if (!a->outside && !b->outside) return true;
   float ta = 0.0f;
   float tb = 0.0f;
@@ -494,13 +494,13 @@ bool CutLine(LineEnd* a, LineEnd* b, float width, float height, const float* ori
   if (a->outside) {
     for (int32_t k = 0; k < 2; ++k) {
       cutA.clip[k] = a->clip[k] + ta * (b->clip[k] - a->clip[k]);
-      cutA.window[k] = WindowOf(cutA.clip[k], size[k], origin[k]);
+      cutA.window[k] = WindowOf(cutA.clip[k], size[k]);
     }
   }
   if (b->outside) {
     for (int32_t k = 0; k < 2; ++k) {
       cutB.clip[k] = b->clip[k] + tb * (a->clip[k] - b->clip[k]);
-      cutB.window[k] = WindowOf(cutB.clip[k], size[k], origin[k]);
+      cutB.window[k] = WindowOf(cutB.clip[k], size[k]);
     }
   }
   *a = cutA;
@@ -508,9 +508,9 @@ bool CutLine(LineEnd* a, LineEnd* b, float width, float height, const float* ori
   return true;
 }
 
-LineEnd PlaceEnd(float x, float y, float width, float height, const float* origin) {
-  const Placed px = Place(x, width, origin[0]);
-  const Placed py = Place(y, height, origin[1]);
+LineEnd PlaceEnd(float x, float y, float width, float height) {
+  const Placed px = Place(x, width);
+  const Placed py = Place(y, height);
   LineEnd end{{px.clip, py.clip}, {px.window, py.window}, false};
   end.outside = px.clip > 1.0f || px.clip < -1.0f || py.clip > 1.0f || py.clip < -1.0f;
   return end;
@@ -672,25 +672,17 @@ int32_t Wrap(int64_t i, int32_t size) {
 
 }  // namespace
 
-RasterPlaced PlaceOnAxis(float position, float size, int32_t origin) {
-  return Place(position, size, static_cast<float>(origin));
+RasterPlaced PlaceOnAxis(float position, float size) {
+  return Place(position, size);
 }
 
 bool PlaceLine(const RasterTarget& target, float x0, float y0, float x1, float y1,
                RasterQuad* quad) {
   const float width = static_cast<float>(target.image.width);
   const float height = static_cast<float>(target.image.height);
-  const float origin[2] = {static_cast<float>(target.origin.x),
-                           static_cast<float>(target.origin.y)};
-  LineEnd a = PlaceEnd(x0, y0, width, height, origin);
-  LineEnd b = PlaceEnd(x1, y1, width, height, origin);
-  if (!CutLine(&a, &b, width, height, origin) || !CornersBetween(a.window, b.window, quad))
-    return false;
-  for (int32_t i = 0; i < 4; ++i) {
-    quad->x[i] -= target.origin.x * kSubpixelOne;
-    quad->y[i] -= target.origin.y * kSubpixelOne;
-  }
-  return true;
+  LineEnd a = PlaceEnd(x0, y0, width, height);
+  LineEnd b = PlaceEnd(x1, y1, width, height);
+  return CutLine(&a, &b, width, height) && CornersBetween(a.window, b.window, quad);
 }
 
 RasterEdge EdgeOf(const RasterQuad& quad, int32_t i) {
@@ -781,18 +773,14 @@ bool PlaceRect(const RasterTarget& target, float x0, float y0, float x1, float y
                float vT, float uR, float vB, RasterRectPlace* place) {
   const float width = static_cast<float>(target.image.width);
   const float height = static_cast<float>(target.image.height);
-  const float originX = static_cast<float>(target.origin.x);
-  const float originY = static_cast<float>(target.origin.y);
-  const float wx0 = Place(x0, width, originX).window;
-  const float wx1 = Place(x1, width, originX).window;
-  const float wy0 = Place(y0, height, originY).window;
-  const float wy1 = Place(y1, height, originY).window;
-  const int32_t shiftX = target.origin.x * kSubpixelOne;
-  const int32_t shiftY = target.origin.y * kSubpixelOne;
-  const int32_t sx0 = SnapCorner(wx0 - kPixelCentre) - shiftX;
-  const int32_t sx1 = SnapCorner(wx1 - kPixelCentre) - shiftX;
-  const int32_t sy0 = SnapCorner(wy0 - kPixelCentre) - shiftY;
-  const int32_t sy1 = SnapCorner(wy1 - kPixelCentre) - shiftY;
+  const float wx0 = Place(x0, width).window;
+  const float wx1 = Place(x1, width).window;
+  const float wy0 = Place(y0, height).window;
+  const float wy1 = Place(y1, height).window;
+  const int32_t sx0 = SnapCorner(wx0 - kPixelCentre);
+  const int32_t sx1 = SnapCorner(wx1 - kPixelCentre);
+  const int32_t sy0 = SnapCorner(wy0 - kPixelCentre);
+  const int32_t sy1 = SnapCorner(wy1 - kPixelCentre);
   if (sx0 == sx1 || sy0 == sy1 || (sx1 > sx0) != (sy1 > sy0)) return false;
   const bool forward = sx1 > sx0;
   const int32_t lowX = forward ? sx0 : sx1;
@@ -812,8 +800,8 @@ bool PlaceRect(const RasterTarget& target, float x0, float y0, float x1, float y
   place->pixels = RasterBox{left, top, right, bottom};
   place->uL = uL;
   place->vT = vT;
-  place->wx0 = static_cast<double>(wx0) - target.origin.x;  // pixel centres of the image
-  place->wy0 = static_cast<double>(wy0) - target.origin.y;
+  place->wx0 = wx0;  // pixel centres of the image
+  place->wy0 = wy0;
   // Texel coordinates at pixel centres, along each axis.
   place->du = (static_cast<double>(uR) - uL) / (static_cast<double>(wx1) - wx0);
   place->dv = (static_cast<double>(vB) - vT) / (static_cast<double>(wy1) - wy0);

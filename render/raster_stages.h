@@ -12,13 +12,13 @@ namespace tolv {
 // their own way and compare.
 
 // A position along one axis of a target of that size, as the vertex stage and the viewport
-// place it: clip = position * 2 / size - 1, then window = clip * size / 2 + size / 2 + origin
+// place it: clip = position * 2 / size - 1, then window = clip * size / 2 + size / 2
 // with one rounding, as the rasterizer fuses it.
 struct RasterPlaced {
   float clip;
   float window;
 };
-RasterPlaced PlaceOnAxis(float position, float size, int32_t origin);
+RasterPlaced PlaceOnAxis(float position, float size);
 
 // A line's parallelogram: corners in 1/256 of a pixel, pixel centres at whole numbers, each
 // edge from one corner to the next.

@@ -179,30 +179,22 @@ TEST(Placing, EveryPositionLandsWhereTheFusedStepsPutIt) {
     }
   }
   for (int32_t i = 0; i < 400000; ++i) positions.push_back(numbers.Between(-1100.0f, 1100.0f));
-  struct Axis {
-    float size;
-    int32_t origin;  // of the viewport, as for a region of the canvas
-  };
-  const Axis axes[] = {{1024.0f, 0}, {768.0f, 0}, {512.0f, 0}, {512.0f, 59},  {512.0f, 177},
-                       {64.0f, 0},   {2.0f, 0},   {1.0f, 0},   {768.0f, 113}, {1.0f, 3}};
-  for (const Axis& axis : axes) {
-    const float size = axis.size;
-    const float translate = size * 0.5f + static_cast<float>(axis.origin);
+  for (const float size : {1024.0f, 768.0f, 512.0f, 64.0f, 2.0f, 1.0f}) {
+    const float translate = size * 0.5f;
     int32_t differing = 0;
     for (const float position : positions) {
       const float clip = position * 2.0f / size - 1.0f;
       const float window = std::fma(clip, size * 0.5f, translate);
-      const RasterPlaced placed = PlaceOnAxis(position, size, axis.origin);
+      const RasterPlaced placed = PlaceOnAxis(position, size);
       const bool same =
           (Bits(placed.clip) == Bits(clip) || (std::isnan(clip) && std::isnan(placed.clip))) &&
           (Bits(placed.window) == Bits(window) ||
            (std::isnan(window) && std::isnan(placed.window)));
       if (!same && ++differing <= 3)
-        ADD_FAILURE() << "size " << size << ", origin " << axis.origin << ", position " << position
-                      << ": " << placed.clip << ", " << placed.window << " instead of " << clip
-                      << ", " << window;
+        ADD_FAILURE() << "size " << size << ", position " << position << ": " << placed.clip << ", "
+                      << placed.window << " instead of " << clip << ", " << window;
     }
-    EXPECT_EQ(differing, 0) << "size " << size << ", origin " << axis.origin;
+    EXPECT_EQ(differing, 0) << "size " << size;
   }
 }
 

@@ -68,58 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BackwardsToo", 20, 5, 10, 5, 5, 11, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A vessel the GL drew into a region of its shared canvas: each of its lines placed through
-// a viewport whose origin lay at the region's corner, the origin added inside the viewport's
-// fused multiply-add, and the line's diamond-exit moves and snapping worked out at those
-// larger coordinates. Each case is a line of a game's frame where that put a pixel of the
-// segment elsewhere than the same line drawn at the canvas's corner, with the pixels the GL
-// drew in the region.
-struct RegionCase {
-  const char* name;
-  float x0, y0, x1, y1;      // as the game gives them, before the shift to pixel centres
-  int32_t originX, originY;  // the region's corner in the canvas
-  int32_t size;              // the region's, and the panel's
-  int32_t row;
-  int32_t first, last;              // the columns lit in that row, -1 for none
-  int32_t cornerFirst, cornerLast;  // where the same line lands at the corner
-};
-
-class Region : public ::testing::TestWithParam<RegionCase> {};
-
-TEST_P(Region, LinesLandWhereTheGlDrewThemInTheirRegion) {
-  const RegionCase& c = GetParam();
-  Picture region(512, 512);
-  Picture corner(512, 512);
-  region.target.box = corner.target.box = RasterBox{0, 0, c.size, c.size};
-  region.target.origin = RasterOrigin{c.originX, c.originY};
-  region.GameLine(c.x0, c.y0, c.x1, c.y1);
-  corner.GameLine(c.x0, c.y0, c.x1, c.y1);
-  EXPECT_EQ(region.Lit(c.row), std::make_pair(c.first, c.last));
-  EXPECT_EQ(corner.Lit(c.row), std::make_pair(c.cornerFirst, c.cornerLast));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, Region,
-    ::testing::Values(
-        // A full row's frame 670: the segment's start leaves its pixel's diamond a row later.
-        RegionCase{"StartRowLater", 28.9674358f, 26.9641228f, 27.1364994f, 31.0146484f, 118, 0, 59,
-                   28, 29, 29, 28, 28},
-        // Frame 1540: the column before the end is left out at the region.
-        RegionCase{"EndColumnLeftOut", 36.7561073f, 11.22083f, 33.3859978f, 9.11549091f, 0, 59, 59,
-                   9, -1, -1, 34, 34},
-        RegionCase{"EndColumnMovesOn", 36.7561073f, 11.22083f, 33.3859978f, 9.11549091f, 0, 59, 59,
-                   10, 34, 35, 35, 35},
-        // Frame 4460, down the middle of a steep segment.
-        RegionCase{"SteepStepsLater", 16.181345f, 16.0257626f, 12.9738836f, 21.7006969f, 177, 59,
-                   59, 19, 15, 15, 14, 14},
-        // Frame 4880, at the panel's bottom edge.
-        RegionCase{"StartColumnLeftOut", 53.9587898f, 58.2690163f, 50.0955734f, 59.199398f, 59, 177,
-                   59, 58, 54, 54, 53, 54},
-        // A generated session's frame 2571, seventy-pixel panels.
-        RegionCase{"SeventyPixelPanels", 25.9619122f, 24.5253983f, 23.816824f, 20.8148956f, 140, 0,
-                   70, 22, 25, 25, 24, 24}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // A rectangle's corners are snapped halves to even: a top exactly halfway between two
 // steps on the 768-row back buffer starts on the row above.
 TEST(Rect, ACornerHalfwayBetweenStepsSnapsToEven) {
