@@ -1,19 +1,15 @@
-// One whole drawn frame of a full row: 16 vessels at mid-game load rendered through the
-// real graphics layer into an offscreen context (Mesa's software rasterizer), with the
-// draw calls it issues.
+// One whole drawn frame of a full row: 16 vessels at mid-game load drawn by the game's own
+// rasterizer into its back buffer in memory, and the picture handed over as to a window.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <cstdlib>
-#include <string>
+#include <cstdint>
+#include <vector>
 
 #include "bench/bench_timing.h"
 #include "bench/session_fixture.h"
-#include "platform/platform.h"
-#include "platform/sdl/font_sources.h"
+#include "platform/tga_image.h"
 #include "render/draw_frame.h"
 #include "render/gfx.h"
-#include "render/vessel_glow.h"
 #include "render/vessel_renderer.h"
 #include "session/panel_layout.h"
 
@@ -23,220 +19,75 @@ namespace {
 
 constexpr double kFrameBudgetSeconds = 0.016;
 
-// The most draw calls a frame may take: a fixed part for the screen, a few per vessel.
-constexpr int32_t kDrawCallsFixed = 64;
-constexpr int32_t kDrawCallsPerVessel = 4;
+// What a presenter does at the least: it reads the picture it is handed.
+void TakePicture(const uint32_t* pixels, int32_t, int32_t, void* context) {
+  *static_cast<uint32_t*>(context) += pixels[0];
+}
 
-// A hidden window on SDL's offscreen driver with the game's graphics device in it.
-class OffscreenDevice {
+// The drawing started in memory with the game's font, as the programs start it.
+class Drawing {
  public:
-  OffscreenDevice() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Drawing() {
+    std::vector<uint32_t> font;
+    TgaHeader header{};
 #ifdef TOLV_BENCH_FONT_FILE
-    PlatformUseFontTexturePath(TOLV_BENCH_FONT_FILE);
-#endif
-    if (!PlatformOpenWindow(PlatformWindowDef{"tolvarenk-bench", "tolvarenk bench",
-                                              kBackBufferWidth, kBackBufferHeight, false, true}) ||
-        !PlatformStartDrawing()) {
-      failure_ = PlatformFailure();
-      return;
+    if (std::FILE* file = std::fopen(TOLV_BENCH_FONT_FILE, "rb")) {
+      std::vector<uint8_t> bytes(1 << 20);
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+      std::fclose(file);
+      if (CheckUncompressedTga(bytes.data(), bytes.size(), &header) == TgaFault::None) {
+        font.resize(static_cast<size_t>(header.width) * header.height);
+        if (!DecodeTga(bytes.data(), bytes.size(), header, font.data())) font.clear();
+      }
     }
-    ready_ = true;
+#endif
+    const GfxImage image{font.data(), header.width, header.height, 0};
+    ready_ = GfxInit(GfxDef{GfxPresenter{TakePicture, &taken_}, font.empty() ? nullptr : &image,
+                            nullptr});
   }
+  ~Drawing() { GfxShutdown(); }
 
-  ~OffscreenDevice() {
-    PlatformStopDrawing();
-    PlatformUseFontTexturePath(nullptr);
-    PlatformQuit();
-  }
-
-  // False, with the benchmark marked as failed, when there is no offscreen graphics.
   bool Ready(benchmark::State& state) const {
-    if (!ready_) state.SkipWithError(("no offscreen graphics: " + failure_).c_str());
+    if (!ready_) state.SkipWithError(GfxFailure());
     return ready_;
   }
 
  private:
   bool ready_ = false;
-  std::string failure_;
+  uint32_t taken_ = 0;
 };
-
-// The drawing half of the program's frame. glFinish waits until the rasterizer has really
-// drawn it, so the time is the frame's whole cost and not only the handing over.
-void DrawWholeFrame(const SessionState* session, HistoryStrip* strip) {
-  DrawFrame(session, strip);
-  glFinish();
-}
 
 void BM_DrawFrame(benchmark::State& state) {
   SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
-  state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  Drawing drawing;
+  if (!drawing.Ready(state)) return;
   HistoryStrip strip;
-  StartHistory(&strip);                // as at the program's start: the first strip begins black
-  DrawWholeFrame(&row.session, &strip);  // the first frame compiles the rasterizer's shaders
-  uint64_t drawCalls = 0;
+  StartHistory(&strip);  // as at the program's start: the first strip begins black
   double seconds = 0.0;
   for (auto _ : state) {
-    const uint64_t callsBefore = GfxDrawCallCount();
-    const double frame = SecondsOf([&] { DrawWholeFrame(&row.session, &strip); });
-    drawCalls += GfxDrawCallCount() - callsBefore;
+    const double frame = SecondsOf([&] { DrawFrame(&row.session, &strip); });
     state.SetIterationTime(frame);
     seconds += frame;
   }
   const double frames = static_cast<double>(state.iterations());
-  const int32_t vessels = row.session.vesselCount;
-  state.counters["vessels"] = vessels;
-  state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
-  state.counters["draw_call_limit"] = kDrawCallsFixed + kDrawCallsPerVessel * vessels;
+  state.counters["vessels"] = row.session.vesselCount;
   state.counters["budget_pct"] = seconds / frames / kFrameBudgetSeconds * 100.0;
 }
 BENCHMARK(BM_DrawFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Seconds spent in all frames of each of two ways of drawing timed in turn.
-struct InTurn {
-  double timed;   // the way whose time is reported
-  double beside;  // the other
-};
-
-// Frame by frame, the other way first: both see the same machine, however it is loaded.
-template <typename Timed, typename Beside>
-InTurn TimeInTurn(benchmark::State& state, Timed timed, Beside beside) {
-  InTurn total{0.0, 0.0};
-  for (auto _ : state) {
-    total.beside += beside();
-    const double frame = timed();
-    state.SetIterationTime(frame);
-    total.timed += frame;
-  }
-  return total;
-}
-
-// The frame drawn both ways in turn, frame by frame, so that both see the same machine:
-// the glow from centre lines (the time reported) and every segment as nine lines (the
-// line_by_line_us counter), with the ratio of the two.
-void BM_DrawFrameBesideLineByLine(benchmark::State& state) {
-  SessionFixture row;
-  row.SetUpMidGameRow(kMaxVessels);
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
-  HistoryStrip strip{};
-  auto frameDrawn = [&](GlowDrawing drawing) {
-    SetGlowDrawing(drawing);
-    return SecondsOf([&] { DrawWholeFrame(&row.session, &strip); });
-  };
-  const GlowDrawing before = CurrentGlowDrawing();
-  frameDrawn(GlowDrawing::LineByLine);  // the first frames compile the rasterizer's shaders
-  frameDrawn(GlowDrawing::FromCentreLines);
-  uint64_t drawCalls = 0;
-  const InTurn total = TimeInTurn(
-      state,
-      [&] {
-        const uint64_t callsBefore = GfxDrawCallCount();
-        const double frame = frameDrawn(GlowDrawing::FromCentreLines);
-        drawCalls += GfxDrawCallCount() - callsBefore;
-        return frame;
-      },
-      [&] { return frameDrawn(GlowDrawing::LineByLine); });
-  const double fast = total.timed;
-  const double reference = total.beside;
-  SetGlowDrawing(before);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["line_by_line_us"] = reference / frames * 1e6;
-  state.counters["to_line_by_line"] = fast / reference;
-  state.counters["draw_calls"] = static_cast<double>(drawCalls) / frames;
-  state.counters["budget_pct"] = fast / frames / kFrameBudgetSeconds * 100.0;
-}
-BENCHMARK(BM_DrawFrameBesideLineByLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The frame drawn with the history strip kept both ways in turn, frame by frame: as a
-// ring (the time reported) and scrolled by copying (the scrolled_us counter). The two
-// strips go on from frame to frame as in the game, over the same textures: each draws
-// over the other's rows, which changes what the rows hold but not a frame's work.
-void BM_DrawFrameBesideScrolledHistory(benchmark::State& state) {
-  SessionFixture row;
-  row.SetUpMidGameRow(kMaxVessels);
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
-  HistoryStrip ringStrip;
-  HistoryStrip scrolledStrip;
-  StartHistory(&ringStrip, HistoryKeeping::Ring);
-  StartHistory(&scrolledStrip, HistoryKeeping::Scrolling);
-  auto frameDrawn = [&](HistoryKeeping keeping) {
-    HistoryStrip* strip = keeping == HistoryKeeping::Ring ? &ringStrip : &scrolledStrip;
-    return SecondsOf([&] { DrawWholeFrame(&row.session, strip); });
-  };
-  frameDrawn(HistoryKeeping::Scrolling);  // the first frames compile the rasterizer's shaders
-  frameDrawn(HistoryKeeping::Ring);
-  const InTurn total =
-      TimeInTurn(state, [&] { return frameDrawn(HistoryKeeping::Ring); },
-                 [&] { return frameDrawn(HistoryKeeping::Scrolling); });
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["scrolled_us"] = total.beside / frames * 1e6;
-  state.counters["to_scrolled"] = total.timed / total.beside;
-}
-BENCHMARK(BM_DrawFrameBesideScrolledHistory)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 // The frame's two parts apart, to see where its time goes: the frame with nothing drawn
 // (clear, present), and the 16 vessels alone, each through its canvas onto its panel.
 void BM_DrawEmptyFrame(benchmark::State& state) {
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
+  Drawing drawing;
+  if (!drawing.Ready(state)) return;
   auto emptyFrame = [] {
     GfxBeginFrame();
     GfxEndFrame();
-    glFinish();
   };
-  emptyFrame();  // the first frame compiles the rasterizer's shaders
   for (auto _ : state) state.SetIterationTime(SecondsOf(emptyFrame));
 }
 BENCHMARK(BM_DrawEmptyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// A frame drawn straight into the window (the time reported) and into a back buffer of
-// our own copied into it (the own_back_buffer_us counter), in turn frame by frame.
-template <typename DrawOne>
-void TimeBesideOwnBackBuffer(benchmark::State& state, DrawOne drawOne) {
-  auto frameIn = [&](GfxBackBufferPlace place) {
-    GfxPlaceBackBuffer(place);
-    glFinish();  // the buffer taking over is cleared: not part of the frame
-    return SecondsOf(drawOne);
-  };
-  const GfxBackBufferPlace before = GfxCurrentBackBufferPlace();
-  frameIn(GfxBackBufferPlace::OwnTarget);  // the first frames compile the rasterizer's shaders
-  frameIn(GfxBackBufferPlace::WindowWhenItFits);
-  if (!GfxDrawsIntoWindow()) state.SkipWithError("the window cannot take the picture itself");
-  const InTurn total = TimeInTurn(
-      state, [&] { return frameIn(GfxBackBufferPlace::WindowWhenItFits); },
-      [&] { return frameIn(GfxBackBufferPlace::OwnTarget); });
-  GfxPlaceBackBuffer(before);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["own_back_buffer_us"] = total.beside / frames * 1e6;
-  state.counters["to_own_back_buffer"] = total.timed / total.beside;
-}
-
-void BM_DrawFrameBesideOwnBackBuffer(benchmark::State& state) {
-  SessionFixture row;
-  row.SetUpMidGameRow(kMaxVessels);
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
-  HistoryStrip strip{};
-  StartHistory(&strip);
-  TimeBesideOwnBackBuffer(state, [&] { DrawWholeFrame(&row.session, &strip); });
-}
-BENCHMARK(BM_DrawFrameBesideOwnBackBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_DrawEmptyFrameBesideOwnBackBuffer(benchmark::State& state) {
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
-  TimeBesideOwnBackBuffer(state, [] {
-    GfxBeginFrame();
-    GfxEndFrame();
-    glFinish();
-  });
-}
-BENCHMARK(BM_DrawEmptyFrameBesideOwnBackBuffer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every outline segment is drawn as nine lines: eight glow copies and the line itself.
 int32_t OutlineLines(const SessionState& session) {
@@ -254,25 +105,17 @@ int32_t OutlineLines(const SessionState& session) {
 void BM_DrawVessels(benchmark::State& state) {
   SessionFixture row;
   row.SetUpMidGameRow(kMaxVessels);
-  OffscreenDevice device;
-  if (!device.Ready(state)) return;
+  Drawing drawing;
+  if (!drawing.Ready(state)) return;
   const SessionState& session = row.session;
   auto drawVessels = [&] {
     for (int32_t i = 0; i < session.vesselCount; i++) {
       DrawVessel(&session.vessels[i], static_cast<int32_t>(session.panelX[i]),
                  PanelTopAt(session.panelWidth), static_cast<int32_t>(session.panelWidth));
     }
-    glFinish();
   };
   GfxSetRenderTarget(BackBufferSurface);
-  drawVessels();
-  uint64_t drawCalls = 0;
-  for (auto _ : state) {
-    const uint64_t callsBefore = GfxDrawCallCount();
-    state.SetIterationTime(SecondsOf(drawVessels));
-    drawCalls += GfxDrawCallCount() - callsBefore;
-  }
-  state.counters["draw_calls"] = static_cast<double>(drawCalls) / state.iterations();
+  for (auto _ : state) state.SetIterationTime(SecondsOf(drawVessels));
   state.counters["lines"] = OutlineLines(session);
 }
 BENCHMARK(BM_DrawVessels)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -49,6 +49,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOLV_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL and libepoxy open the OpenGL libraries at run time, so no linked library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
+# SDL opens the OpenGL library at run time (to learn whether the GL is a software one, and
+# for its accelerated renderer), so no linked library names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
 include(CPack)

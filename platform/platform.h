@@ -6,9 +6,9 @@
 
 namespace tolv {
 
-// The machine the game runs on: one window with its OpenGL context, the window's events,
-// the frame clock, the presenting of finished pictures and the loading of the font image
-// and the banner's glyphs. Each backend folder implements all of it (platform/sdl/ for
+// The machine the game runs on: one window and the showing of the finished pictures in it,
+// the window's events, the frame clock, and the loading of the font image and the banner's
+// glyphs. Each backend folder implements all of it (platform/sdl/ for
 // the desktop); the programs know only this header.
 
 struct PlatformWindowDef {
@@ -17,19 +17,19 @@ struct PlatformWindowDef {
   int32_t width;  // the window's size before the player resizes it
   int32_t height;
   bool fullscreen;  // start in desktop full screen
-  bool offscreen;   // never shown: a GL context for drawing pictures, needing no display
 };
 
 // The game "tolvarenk" in a window titled "tolvarenk", 1,024 x 768: the back buffer's own
 // size.
 PlatformWindowDef DefaultWindowDef();
 
-// Starts the video system when it is not running yet and opens the window, hidden, with
-// an OpenGL 3.3 core context current. False, with PlatformFailure() saying what failed.
+// Starts the video system when it is not running yet and opens the window, hidden, ready
+// to show pictures. False, with PlatformFailure() saying what failed.
 bool PlatformOpenWindow(const PlatformWindowDef& def);
 
-// Starts the drawing (GfxInit) in the open window with the game's font image and banner;
-// a missing font or face leaves that picture out. False, with PlatformFailure() saying why.
+// Starts the drawing (GfxInit) with the game's font image and banner, each finished picture
+// shown in the open window; a missing font or face leaves that picture out. False, with
+// PlatformFailure() saying why.
 bool PlatformStartDrawing();
 
 // "what failed: why", for the player.

@@ -97,4 +97,17 @@ bool WriteTgaFile(const char* path, const uint32_t* pixels, int32_t width, int32
   return std::fclose(file) == 0 && ok;
 }
 
+TgaRead ReadTga(std::FILE* file, std::vector<uint32_t>* pixels, TgaHeader* header) {
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  if (CheckUncompressedTga(bytes.data(), bytes.size(), header) != TgaFault::None)
+    return TgaRead::NotTga;
+  pixels->resize(static_cast<size_t>(header->width) * header->height);
+  if (!DecodeTga(bytes.data(), bytes.size(), *header, pixels->data())) return TgaRead::Undecodable;
+  return TgaRead::Read;
+}
+
 }  // namespace tolv

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
 namespace tolv {
 
@@ -40,6 +42,13 @@ TgaFault CheckUncompressedTga(const uint8_t* bytes, size_t size, TgaHeader* head
 // bits a pixel, or 8-bit grey, into 0xAARRGGBB words, row 0 at the top; pixels holds
 // width x height words. A TGA without alpha bits is opaque. False for anything else.
 bool DecodeTga(const uint8_t* bytes, size_t size, const TgaHeader& header, uint32_t* pixels);
+
+// What reading a whole TGA file into pixels came to.
+enum class TgaRead { Read, NotTga, Undecodable };
+
+// Reads the open file to its end and decodes it into pixels (width x height words, as
+// DecodeTga gives them) and header; the caller closes the file.
+TgaRead ReadTga(std::FILE* file, std::vector<uint32_t>* pixels, TgaHeader* header);
 
 // Writes 0xAARRGGBB pixels (row 0 at the top) as an uncompressed 32-bit TGA with its origin
 // at the top left.

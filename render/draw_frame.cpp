@@ -4,10 +4,10 @@
 
 namespace tolv {
 
-void DrawFrame(const SessionState* session, HistoryStrip* strip, CanvasSharing sharing) {
+void DrawFrame(const SessionState* session, HistoryStrip* strip) {
   GfxBeginFrame();
   if (!session->paused) UpdateHistory(session, strip);
-  ComposeScreen(session, strip, sharing);
+  ComposeScreen(session, strip);
   GfxEndFrame();
 }
 

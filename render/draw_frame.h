@@ -9,7 +9,6 @@ namespace tolv {
 // The drawn half of a frame, after the session's: the back buffer cleared, the history
 // strip's new row unless paused, the whole screen, and the picture shown. Reads the
 // session and changes none of it.
-void DrawFrame(const SessionState* session, HistoryStrip* strip,
-               CanvasSharing sharing = CanvasSharing::Shared);
+void DrawFrame(const SessionState* session, HistoryStrip* strip);
 
 }  // namespace tolv

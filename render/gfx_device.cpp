@@ -1,17 +1,12 @@
-#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "render/gfx.h"
-#include "render/gfx_batch.h"
-#include "render/gfx_textures.h"
-#include "render/gl_api.h"
+#include "render/gfx_state.h"
 #include "render/glyph_boxes.h"
-#include "render/gl_top_down.h"
-#include "session/letterbox.h"
-#include "render/pixel_order.h"
-#include "render/vessel_glow.h"
 
 namespace tolv {
 
@@ -25,12 +20,17 @@ GfxBanner* BannerFont = nullptr;
 
 namespace {
 
+constexpr int32_t kTargetPixels = kTargetTextureSize * kTargetTextureSize;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+constexpr uint32_t kTransparentBlack = 0x00000000;
+
+// The pictures drawn into, for the whole run: nothing is allocated once the game runs.
+uint32_t backBufferPixels[kBackBufferWidth * kBackBufferHeight];
+uint32_t canvasPixels[kTargetPixels];
+uint32_t historyPixels[2][kTargetPixels];
+
 struct Device {
-  GfxDisplay display;
-  bool started;  // GL objects may exist and must be released
-  bool batchReady;
-  bool glowReady;
-  uint32_t backBufferStore;
+  GfxPresenter presenter;
   GfxSurface backBuffer;
   GfxTexture canvas;
   GfxSurface canvasSurface;
@@ -38,20 +38,15 @@ struct Device {
   GfxSurface historySurface[2];
   GfxTexture font;
   GfxBanner banner;
+  uint32_t* fontPixels;  // the copies GfxInit keeps
+  uint32_t* bannerPixels;
   GfxSurface* target;
-  bool inRegion;
-  GfxBlend source;
-  GfxBlend destination;
-  GfxCombine combine;
-  int32_t largestDrawable[2];  // the driver's largest viewport, width and height
-  bool canDrawTopDown;         // the window's framebuffer can take the picture's rows
-  bool direct;                 // the back buffer is the window's framebuffer itself
-  bool topDown;                // the GL draws top-down, into the window
+  RasterBox box;
+  RasterBlend blend;
 };
 
 Device device;
-GfxBackBufferPlace backBufferPlace = GfxBackBufferPlace::WindowWhenItFits;
-char failure[512];
+char failure[256];
 
 bool Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool Fail(const char* format, ...) {
@@ -62,122 +57,50 @@ bool Fail(const char* format, ...) {
   return false;
 }
 
-GLenum GlBlend(GfxBlend blend) {
+RasterImage Image(uint32_t* pixels, int32_t width, int32_t height) {
+  return RasterImage{pixels, width, height, width};
+}
+
+void Fill(uint32_t* pixels, int32_t count, uint32_t colour) {
+  for (int32_t i = 0; i < count; ++i) pixels[i] = colour;
+}
+
+// A copy of the picture with its rows packed; false, with nothing kept, when there is no
+// picture or no memory for it.
+bool Keep(const GfxImage* image, uint32_t** kept, GfxTexture* texture) {
+  if (image == nullptr || image->pixels == nullptr || image->width <= 0 || image->height <= 0)
+    return false;
+  const int32_t rowPixels = image->rowPixels > 0 ? image->rowPixels : image->width;
+  const size_t count = static_cast<size_t>(image->width) * image->height;
+  *kept = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
+  if (*kept == nullptr) return false;
+  for (int32_t y = 0; y < image->height; ++y)
+    std::memcpy(*kept + static_cast<size_t>(y) * image->width,
+                image->pixels + static_cast<size_t>(y) * rowPixels,
+                sizeof(uint32_t) * image->width);
+  texture->image = Image(*kept, image->width, image->height);
+  return true;
+}
+
+RasterFactor Factor(GfxBlend blend) {
   switch (blend) {
     case GfxBlend::Zero:
-      return GL_ZERO;
+      return RasterFactor::Zero;
     case GfxBlend::One:
-      return GL_ONE;
+      return RasterFactor::One;
     case GfxBlend::SrcAlpha:
-      return GL_SRC_ALPHA;
+      return RasterFactor::SourceAlpha;
     case GfxBlend::InvSrcAlpha:
-      return GL_ONE_MINUS_SRC_ALPHA;
+      return RasterFactor::InverseSourceAlpha;
   }
-  return GL_ONE;
-}
-
-void LeaveRegion() {
-  if (!device.inRegion) return;
-  glDisable(GL_SCISSOR_TEST);
-  device.inRegion = false;
-}
-
-bool InWindow(const GfxSurface* surface) {
-  return surface == &device.backBuffer && device.direct;
-}
-
-uint32_t FramebufferOf(const GfxSurface* surface) {
-  return InWindow(surface) ? 0 : surface->framebuffer;
-}
-
-void BindTarget(GfxSurface* surface) {
-  LeaveRegion();
-  const bool window = InWindow(surface);
-  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface));
-  if (window != device.topDown) {
-    GlDrawTopDown(window);
-    device.topDown = window;
-  }
-  glViewport(0, 0, surface->width, surface->height);
-  BatchSetTargetSize(surface->width, surface->height);
-  device.target = surface;
-}
-
-bool CheckContext(const GfxDisplay& display) {
-  if (display.drawableSize == nullptr || display.swap == nullptr)
-    return Fail("no window to draw in");
-  device.display = display;
-#if defined(TOLV_GL_LOADER)
-  const char* missing = nullptr;
-  if (!LoadGlFunctions(display.procAddress, &missing))
-    return Fail("the OpenGL driver lacks %s", missing);
-#endif
-  const int version = GlContextVersion();
-  if (version < kGlVersionNeeded)
-    return Fail("%s %d.%d is needed, the context offers %d.%d", kGlName, kGlVersionNeeded / 10,
-                kGlVersionNeeded % 10, version / 10, version % 10);
-  device.started = true;
-  device.canDrawTopDown = GlCanDrawTopDown();  // the window's framebuffer is still bound
-  GLint dims[2] = {0, 0};
-  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-  device.largestDrawable[0] = dims[0] > 0 ? dims[0] : INT32_MAX;
-  device.largestDrawable[1] = dims[1] > 0 ? dims[1] : INT32_MAX;
-  return true;
-}
-
-bool MakeTargets() {
-  if (!BatchInit()) return Fail("cannot build the shader program");
-  device.batchReady = true;
-  if (!CreateRenderbufferSurface(&device.backBuffer, &device.backBufferStore, kBackBufferWidth,
-                                 kBackBufferHeight))
-    return Fail("cannot create the %d x %d back buffer", kBackBufferWidth, kBackBufferHeight);
-  if (!CreateTargetTexture(&device.canvas, &device.canvasSurface, kTargetTextureSize,
-                           kTargetTextureSize))
-    return Fail("cannot create the vessel canvas");
-  if (!GlowInit()) return Fail("cannot create the outline map");
-  device.glowReady = true;
-  for (int i = 0; i < 2; ++i) {
-    if (!CreateTargetTexture(&device.history[i], &device.historySurface[i], kTargetTextureSize,
-                             kTargetTextureSize))
-      return Fail("cannot create history texture %d", i);
-  }
-  return true;
-}
-
-// False, with nothing made, for no picture or one larger than the GL takes.
-bool MakeImageTexture(const GfxImage* image, GfxTexture* texture) {
-  if (image == nullptr) return false;
-  GLint maxSide = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-  if (image->width > maxSide || image->height > maxSide) return false;
-  bool made =
-      CreateImageTexture(texture, image->width, image->height, image->pixels, image->rowPixels);
-  if (!made) DestroyTexture(texture);
-  return made;
-}
-
-void SetFixedState() {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  // Rows are kept top-down, so a triangle turning clockwise on the screen turns
-  // counter-clockwise in GL's own terms: that is the side drawn.
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
-  glCullFace(GL_BACK);
-  glEnable(GL_BLEND);
-  device.source = GfxBlend::SrcAlpha;
-  device.destination = GfxBlend::InvSrcAlpha;
-  glBlendFunc(GlBlend(device.source), GlBlend(device.destination));
-  device.combine = GfxCombine::Add;
-  glBlendEquation(GL_FUNC_ADD);
-  glActiveTexture(GL_TEXTURE0);
+  return RasterFactor::One;
 }
 
 void PublishState() {
   BackBufferSurface = &device.backBuffer;
   VesselCanvas = &device.canvas;
   VesselCanvasSurface = &device.canvasSurface;
-  for (int i = 0; i < 2; ++i) {
+  for (int32_t i = 0; i < 2; ++i) {
     HistoryTextures[i] = &device.history[i];
     HistorySurfaces[i] = &device.historySurface[i];
   }
@@ -187,7 +110,7 @@ void PublishNone() {
   BackBufferSurface = nullptr;
   VesselCanvas = nullptr;
   VesselCanvasSurface = nullptr;
-  for (int i = 0; i < 2; ++i) {
+  for (int32_t i = 0; i < 2; ++i) {
     HistoryTextures[i] = nullptr;
     HistorySurfaces[i] = nullptr;
   }
@@ -195,73 +118,41 @@ void PublishNone() {
   BannerFont = nullptr;
 }
 
-bool WindowFitsBackBuffer() {
-  int32_t width = 0;
-  int32_t height = 0;
-  device.display.drawableSize(&width, &height);
-  return width == kBackBufferWidth && height == kBackBufferHeight;
-}
-
-// The window's own framebuffer serves as the back buffer when it is exactly its size: the
-// picture is then shown by swapping alone. Whichever becomes the back buffer starts black,
-// as a new target does.
-void PlaceBackBuffer() {
-  const bool direct = device.canDrawTopDown &&
-                      backBufferPlace == GfxBackBufferPlace::WindowWhenItFits &&
-                      WindowFitsBackBuffer();
-  if (direct == device.direct) return;
-  BatchFlush();
-  device.direct = direct;
-  GfxSurface* target = device.target;
-  BindTarget(&device.backBuffer);
-  GfxClear(0xFF000000);
-  if (target != nullptr) BindTarget(target);
-}
-
-void Present() {
-  if (device.direct) {
-    device.display.swap();
-    return;
-  }
-  int32_t width = 0;
-  int32_t height = 0;
-  device.display.drawableSize(&width, &height);
-  // A drawable beyond the driver's largest viewport (the window system may still hand one
-  // over) is drawn as if it were that large rather than through arithmetic it cannot take.
-  width = std::min(width, device.largestDrawable[0]);
-  height = std::min(height, device.largestDrawable[1]);
-  Letterbox box = FitLetterbox(width, height);
-  LeaveRegion();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, device.backBuffer.framebuffer);
-  glViewport(0, 0, width, height);
-  // Bars only where the picture leaves some of the window uncovered.
-  if (box.width < width || box.height < height) {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  // Row 0 of the back buffer is the top of the picture; the window's row 0 is its bottom.
-  // Unscaled, each pixel is read at its own centre, so the nearest texel is the filtered one.
-  const bool unscaled = box.width == kBackBufferWidth && box.height == kBackBufferHeight;
-  int top = height - box.y;
-  glBlitFramebuffer(0, 0, kBackBufferWidth, kBackBufferHeight, box.x, top, box.x + box.width,
-                    top - box.height, GL_COLOR_BUFFER_BIT, unscaled ? GL_NEAREST : GL_LINEAR);
-  device.display.swap();
-  BindTarget(device.target);
-}
-
 }  // namespace
+
+RasterTarget CurrentRasterTarget() {
+  return RasterTarget{device.target->image, device.box};
+}
+
+RasterBlend CurrentRasterBlend() {
+  return device.blend;
+}
 
 bool GfxInit(const GfxDef& def) {
   failure[0] = '\0';
-  if (!CheckContext(def.display) || !MakeTargets()) return false;
-  SetFixedState();
-  if (MakeImageTexture(def.font, &device.font)) FontTexture = &device.font;
+  GfxShutdown();
+  device.presenter = def.presenter;
+  device.backBuffer.image = Image(backBufferPixels, kBackBufferWidth, kBackBufferHeight);
+  device.canvas.image = Image(canvasPixels, kTargetTextureSize, kTargetTextureSize);
+  device.canvasSurface.image = device.canvas.image;
+  for (int32_t i = 0; i < 2; ++i) {
+    device.history[i].image = Image(historyPixels[i], kTargetTextureSize, kTargetTextureSize);
+    device.historySurface[i].image = device.history[i].image;
+  }
+  // A new target starts clean: the back buffer black, the textures without alpha.
+  Fill(backBufferPixels, kBackBufferWidth * kBackBufferHeight, kOpaqueBlack);
+  Fill(canvasPixels, kTargetPixels, kTransparentBlack);
+  for (uint32_t* history : historyPixels) Fill(history, kTargetPixels, kTransparentBlack);
+  if (def.font != nullptr && !Keep(def.font, &device.fontPixels, &device.font))
+    return Fail("cannot keep the %d x %d font picture", def.font->width, def.font->height);
+  if (def.banner != nullptr && !Keep(def.banner, &device.bannerPixels, &device.banner.texture))
+    return Fail("cannot keep the %d x %d banner", def.banner->width, def.banner->height);
+  if (device.fontPixels != nullptr) FontTexture = &device.font;
+  if (device.bannerPixels != nullptr) BannerFont = &device.banner;
   MeasureGlyphBoxes(FontTexture != nullptr ? def.font : nullptr);
-  if (MakeImageTexture(def.banner, &device.banner.texture)) BannerFont = &device.banner;
   PublishState();
-  BindTarget(&device.backBuffer);
-  PlaceBackBuffer();
+  device.blend = kRasterOver;
+  GfxSetRenderTarget(&device.backBuffer);
   return true;
 }
 
@@ -271,114 +162,48 @@ const char* GfxFailure() {
 
 void GfxShutdown() {
   PublishNone();
-  if (device.started) {
-    if (device.topDown) GlDrawTopDown(false);
-    if (device.batchReady) BatchShutdown();
-    DestroyTexture(&device.banner.texture);
-    DestroyTexture(&device.font);
-    for (int i = 1; i >= 0; --i) {
-      DestroySurface(&device.historySurface[i]);
-      DestroyTexture(&device.history[i]);
-    }
-    if (device.glowReady) GlowShutdown();
-    DestroySurface(&device.canvasSurface);
-    DestroyTexture(&device.canvas);
-    DestroySurface(&device.backBuffer);
-    DestroyRenderbuffer(&device.backBufferStore);
-  }
+  std::free(device.fontPixels);
+  std::free(device.bannerPixels);
   device = Device{};
 }
 
 void GfxBeginFrame() {
-  PlaceBackBuffer();
-  GfxClear(0xFF000000);
+  GfxClear(kOpaqueBlack);
 }
 
 void GfxEndFrame() {
-  BatchFlush();
-  Present();
+  if (device.presenter.present != nullptr)
+    device.presenter.present(backBufferPixels, kBackBufferWidth, kBackBufferHeight,
+                             device.presenter.context);
 }
 
 void GfxSetRenderTarget(GfxSurface* surface) {
-  if (surface == device.target) return;
-  BatchFlush();
-  BindTarget(surface);
+  device.target = surface;
+  device.box = WholeImage(surface->image);
 }
 
-void GfxSetRegion(int32_t x, int32_t y, int32_t width, int32_t height) {
-  BatchFlush();
-  // The viewport keeps the target's own size, so every vertex goes through the same
-  // arithmetic as at the corner and only the final whole-pixel offset differs. The
-  // window's GL rows count from its bottom.
-  const int32_t targetHeight = device.target->height;
-  const bool window = InWindow(device.target);
-  glViewport(x, window ? -y : y, device.target->width, targetHeight);
-  glScissor(x, window ? targetHeight - y - height : y, width, height);
-  glEnable(GL_SCISSOR_TEST);
-  device.inRegion = true;
-}
-
-void GfxWholeTarget() {
-  BatchFlush();
-  LeaveRegion();
-  glViewport(0, 0, device.target->width, device.target->height);
+void GfxSetScissor(int32_t x, int32_t y, int32_t width, int32_t height) {
+  const RasterBox whole = WholeImage(device.target->image);
+  device.box = RasterBox{x > whole.left ? x : whole.left, y > whole.top ? y : whole.top,
+                         x + width < whole.right ? x + width : whole.right,
+                         y + height < whole.bottom ? y + height : whole.bottom};
 }
 
 void GfxClear(uint32_t colour) {
-  BatchFlush();
-  glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
-               (colour & 0xFF) / 255.0f, (colour >> 24) / 255.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  RasterFill(CurrentRasterTarget(), colour);
 }
 
 void GfxSetBlend(GfxBlend source, GfxBlend destination) {
-  if (source == device.source && destination == device.destination) return;
-  BatchFlush();
-  glBlendFunc(GlBlend(source), GlBlend(destination));
-  device.source = source;
-  device.destination = destination;
-}
-
-void GfxSetCombine(GfxCombine combine) {
-  if (combine == device.combine) return;
-  BatchFlush();
-  if (combine == GfxCombine::Add)
-    glBlendEquation(GL_FUNC_ADD);
-  else
-    glBlendEquationSeparate(GL_MAX, GL_FUNC_ADD);
-  device.combine = combine;
-}
-
-void GfxPlaceBackBuffer(GfxBackBufferPlace place) {
-  backBufferPlace = place;
-  if (device.batchReady) PlaceBackBuffer();
-}
-
-GfxBackBufferPlace GfxCurrentBackBufferPlace() {
-  return backBufferPlace;
-}
-
-bool GfxDrawsIntoWindow() {
-  return device.direct;
-}
-
-uint64_t GfxDrawCallCount() {
-  return BatchDrawCalls();
+  device.blend = RasterBlend{Factor(source), Factor(destination)};
 }
 
 void GfxReadPixels(const GfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
                    uint32_t* pixels) {
-  BatchFlush();
-  const bool window = InWindow(surface);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(surface));
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  // The window's GL rows count from its bottom: read there, then turn the rows over.
-  glReadPixels(x, window ? surface->height - y - height : y, width, height, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels);
-  if (window) FlipRows(pixels, width, height);
-  RgbaBytesToArgb(pixels, static_cast<size_t>(width) * height);
-  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(device.target));
+  const RasterImage& image = surface->image;
+  for (int32_t row = 0; row < height; ++row)
+    std::memcpy(pixels + static_cast<size_t>(row) * width,
+                image.pixels + static_cast<size_t>(y + row) * image.rowPixels + x,
+                sizeof(uint32_t) * width);
 }
 
 }  // namespace tolv

@@ -1,5 +1,5 @@
 #include "render/gfx.h"
-#include "render/gfx_batch.h"
+#include "render/gfx_state.h"
 #include "render/glyph_boxes.h"
 
 namespace tolv {
@@ -25,8 +25,11 @@ constexpr Offset kOuterGlow[4] = {{-2, 0}, {0, 2}, {2, 0}, {0, -2}};
 
 }  // namespace
 
+// Through pixel centres, as the game's lines were drawn: whole coordinates would lie on
+// pixel boundaries, and which row or column they land in would be left to chance.
 void GfxDrawLine(float x0, float y0, float x1, float y1, uint32_t colour) {
-  BatchAppendLine(BatchShading::Plain, x0, y0, x1, y1, colour);
+  RasterLine(CurrentRasterTarget(), x0 + 0.5f, y0 + 0.5f, x1 + 0.5f, y1 + 0.5f, colour,
+             CurrentRasterBlend());
 }
 
 void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const GfxTexture* texture,
@@ -36,11 +39,10 @@ void GfxDrawQuad(float x0, float y0, float x1, float y1, uint32_t colour, const 
 
 void GfxDrawQuadUV(float x0, float y0, float x1, float y1, uint32_t colour,
                    const GfxTexture* texture, float uL, float vT, float uR, float vB) {
-  // A fan of top-left, top-right, bottom-right, bottom-left, as two triangles; corners
-  // are not shifted, so texels map one to one onto pixels.
-  const bool textured = texture != nullptr;
-  BatchAppendQuad(textured ? BatchShading::Textured : BatchShading::Plain,
-                  textured ? texture->name : kNoTexture, x0, y0, x1, y1, colour, uL, vT, uR, vB);
+  // Corners are not shifted, so texels map one to one onto pixels.
+  RasterRect(CurrentRasterTarget(), x0, y0, x1, y1, colour,
+             texture != nullptr ? &texture->image : nullptr, uL, vT, uR, vB,
+             CurrentRasterBlend());
 }
 
 // Only the part of the cell that holds colour: the rest would blend to nothing.
@@ -70,12 +72,13 @@ void GfxDrawText(int32_t x, int32_t y, uint32_t colour, const char* text) {
 
 void GfxDrawBanner(uint32_t colour) {
   if (BannerFont == nullptr) return;
-  const GfxTexture& image = BannerFont->texture;
+  const GfxTexture& banner = BannerFont->texture;
+  const int32_t width = banner.image.width;
+  const int32_t height = banner.image.height;
   // Centred both ways in the drawing area, as the banner's box is the whole of it.
-  float left = static_cast<float>((kBackBufferWidth - image.width) / 2);
-  float top = static_cast<float>((kBackBufferHeight - image.height) / 2);
-  GfxDrawQuadUV(left, top, left + image.width, top + image.height, colour, &image, 0.0f, 0.0f, 1.0f,
-                1.0f);
+  float left = static_cast<float>((kBackBufferWidth - width) / 2);
+  float top = static_cast<float>((kBackBufferHeight - height) / 2);
+  GfxDrawQuadUV(left, top, left + width, top + height, colour, &banner, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 }  // namespace tolv

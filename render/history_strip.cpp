@@ -15,7 +15,6 @@ constexpr int32_t kRingRows = kHistoryRingRows;
 static_assert(kRingRows == 2 * kColumnRows && 2 * kColumnWidth == kTargetTextureSize);
 constexpr int32_t kShownRows = 768;
 constexpr float kBandLeft = 384.0f;
-constexpr float kBandRight = kBandLeft + kColumnWidth;
 
 // Grey, or dark red for a vessel whose game is over, brighter with the panel's fade.
 uint32_t MarkColour(const GameVessel& vessel, int32_t fade) {
@@ -108,31 +107,9 @@ void ShowRing(const HistoryStrip* strip) {
   }
 }
 
-// The strip is two 256-texel columns read as one: the left column's last row continues
-// as the right column's first. Each copy moves it down one row, texel for pixel.
-void ScrollDownOneRow(const GfxTexture* previous) {
-  GfxDrawQuadUV(0, 1, 256, 513, kWhite, previous, 0, 0, 0.5f, 1);
-  GfxDrawQuadUV(256, 0, 512, 1, kWhite, previous, 0, 0.998046875f, 0.5f, 1);
-  GfxDrawQuadUV(256, 1, 512, 513, kWhite, previous, 0.5f, 0, 1, 1);
-}
-
-void Scroll(const SessionState* session, HistoryStrip* strip) {
-  strip->newest = 1 - strip->newest;
-  GfxSetRenderTarget(HistorySurfaces[strip->newest]);
-  ScrollDownOneRow(HistoryTextures[1 - strip->newest]);
-  DrawRow(session);
-}
-
-void ShowScrolled(const HistoryStrip* strip) {
-  const GfxTexture* newest = HistoryTextures[strip->newest];
-  GfxDrawQuadUV(kBandLeft, 0, kBandRight, 512, kWhite, newest, 0, 0, 0.5f, 1);
-  GfxDrawQuadUV(kBandLeft, 512, kBandRight, 768, kWhite, newest, 0.5f, 0, 1, 0.5f);
-}
-
 }  // namespace
 
-void StartHistory(HistoryStrip* strip, HistoryKeeping keeping) {
-  strip->keeping = keeping;
+void StartHistory(HistoryStrip* strip) {
   strip->newest = 0;
   for (int32_t row = 0; row < kRingRows; ++row) strip->markedFrom[row] = strip->markedTo[row] = 0;
   for (int32_t i = 1; i >= 0; --i) {
@@ -148,21 +125,14 @@ void MarkWholeRow(HistoryStrip* strip, int32_t k) {
 }
 
 void UpdateHistory(const SessionState* session, HistoryStrip* strip) {
-  if (strip->keeping == HistoryKeeping::Ring)
-    AddToRing(session, strip);
-  else
-    Scroll(session, strip);
+  AddToRing(session, strip);
 }
 
 void DrawHistoryStrip(const HistoryStrip* strip) {
   // Every texel of the strip is opaque (cleared and marked in opaque colours), and an opaque
-  // source blended by its alpha is the source itself: copied unblended, the same pixels
-  // cost the software rasterizer half as much.
+  // source blended by its alpha is the source itself: copied unblended.
   GfxSetBlend(GfxBlend::One, GfxBlend::Zero);
-  if (strip->keeping == HistoryKeeping::Ring)
-    ShowRing(strip);
-  else
-    ShowScrolled(strip);
+  ShowRing(strip);
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
 }
 

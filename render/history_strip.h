@@ -14,14 +14,9 @@ namespace tolv {
 // texel row s % 512 of the left column for s below 512, of the right one above); the
 // strip is shown from the ring in as many pieces as its wrap needs. The row is drawn
 // where the strip's newest row always was, at the top left of HistoryTextures[1], so its
-// marks land exactly as they always did, and copied texel for pixel into its place. The
-// ring draws 2 x 256 pixels a frame where scrolling copies 512 x 512, and the strip is
-// shown from one texture, in one draw.
-//
-// Or scrolled, the way the strip is defined: the two textures take turns, each frame's
-// copy moving the other's 1,024 rows (the left column's 512 followed by the right's) down
-// by one under the new row. Both show the same picture.
-enum class HistoryKeeping { Ring, Scrolling };
+// marks land exactly as they always did, and copied texel for pixel into its place: the
+// picture of a strip whose 1,024 rows move down one row a frame, at 256 pixels a frame
+// instead of 512 x 512.
 
 constexpr int32_t kHistoryRingRows = 1024;
 constexpr int32_t kHistoryWidth = 256;
@@ -29,9 +24,8 @@ constexpr int32_t kHistoryWidth = 256;
 // A plain record: where the newest row lies and, per ring row, the columns its marks may
 // reach; outside them a row is opaque black.
 struct HistoryStrip {
-  HistoryKeeping keeping;
-  int32_t newest;  // Ring: the ring row of the newest row; Scrolling: the texture holding it
-  int16_t markedFrom[kHistoryRingRows];  // Ring only: the first column marked
+  int32_t newest;                        // the ring row of the newest row
+  int16_t markedFrom[kHistoryRingRows];  // the first column marked
   int16_t markedTo[kHistoryRingRows];    // and the column after the last; none: equal
 };
 
@@ -39,8 +33,8 @@ struct HistoryStrip {
 // after drawing into it by hand.
 void MarkWholeRow(HistoryStrip* strip, int32_t k);
 
-// A black strip, kept as asked: the textures it draws into cleared.
-void StartHistory(HistoryStrip* strip, HistoryKeeping keeping = HistoryKeeping::Ring);
+// A black strip: the textures it draws into cleared.
+void StartHistory(HistoryStrip* strip);
 
 // Adds this frame's row at the top of the strip: opaque black, with one mark per panel
 // under the middle half of the panel, at one eighth scale, as bright as the panel's fade.

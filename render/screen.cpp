@@ -4,7 +4,6 @@
 
 #include "render/gfx.h"
 #include "render/vessel_renderer.h"
-#include "render/vessel_row.h"
 
 namespace tolv {
 
@@ -31,17 +30,11 @@ void DrawPanelBackgrounds(const SessionState* session) {
   }
 }
 
-void DrawVessels(const SessionState* session, CanvasSharing sharing) {
+void DrawVessels(const SessionState* session) {
   const int32_t top = static_cast<int32_t>(kMiddleY - session->panelWidth / 2);
   const int32_t size = static_cast<int32_t>(session->panelWidth);
-  int32_t left[kMaxVessels];
-  for (int32_t i = 0; i < session->vesselCount; ++i) {
-    left[i] = static_cast<int32_t>(session->panelX[i]);
-    if (sharing == CanvasSharing::OneVesselAtATime)
-      DrawVessel(&session->vessels[i], left[i], top, size);
-  }
-  if (sharing == CanvasSharing::Shared)
-    DrawVesselRow(session->vessels, session->vesselCount, left, top, size);
+  for (int32_t i = 0; i < session->vesselCount; ++i)
+    DrawVessel(&session->vessels[i], static_cast<int32_t>(session->panelX[i]), top, size);
 }
 
 void DrawScoreLine(const SessionState* session) {
@@ -52,11 +45,11 @@ void DrawScoreLine(const SessionState* session) {
 
 }  // namespace
 
-void ComposeScreen(const SessionState* session, const HistoryStrip* strip, CanvasSharing sharing) {
+void ComposeScreen(const SessionState* session, const HistoryStrip* strip) {
   GfxSetRenderTarget(BackBufferSurface);
   DrawHistoryStrip(strip);
   DrawPanelBackgrounds(session);
-  DrawVessels(session, sharing);
+  DrawVessels(session);
   if (session->vessels[0].frame < 0) {
     GfxDrawText(440, 352, kWhite, "TOLVARENK");
     GfxDrawText(384, 400, kWhite, kCreditLine);

@@ -7,14 +7,9 @@ namespace tolv {
 
 // The whole screen of one frame, drawn after the frame's simulation.
 
-// How the vessels go through the shared canvas: small panels several at a time, or each
-// vessel on its own. Both give the same picture.
-enum class CanvasSharing { Shared, OneVesselAtATime };
-
 // The history strip, the panels' backgrounds, every live vessel, the title before the
 // game starts, the score line (red once a game is over) and the pause banner.
-void ComposeScreen(const SessionState* session, const HistoryStrip* strip,
-                   CanvasSharing sharing = CanvasSharing::Shared);
+void ComposeScreen(const SessionState* session, const HistoryStrip* strip);
 
 // The line under the title: exactly 16 characters, centred like the title.
 extern const char kCreditLine[17];

@@ -1,6 +1,5 @@
 #include "render/vessel_renderer.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "render/gfx.h"
@@ -26,32 +25,15 @@ void DrawVesselOutlines(const GameVessel* vessel, int32_t size) {
   ForEachOutlineSegment(vessel, size, DrawSegmentLineByLine);
 }
 
-OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size) {
-  OutlineExtent extent{0.0f, 0.0f};
-  bool first = true;
-  bool broken = false;
-  ForEachOutlineSegment(vessel, size, [&](const OutlineSegment& segment) {
-    const Vec2 a = segment.a;
-    // Every segment ends where the next one of its outline starts, so its first ends
-    // cover them all.
-    const float low = a.x < a.y ? a.x : a.y;
-    const float high = a.x > a.y ? a.x : a.y;
-    if (first || low < extent.low) extent.low = low;
-    if (first || high > extent.high) extent.high = high;
-    first = false;
-    // A point that is not a number lies nowhere: no place is safe for it.
-    if (!std::isfinite(a.x) || !std::isfinite(a.y)) broken = true;
-  });
-  if (broken) extent = OutlineExtent{-INFINITY, INFINITY};
-  return extent;
-}
-
 void DrawVesselScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   if (vessel->frame >= 0) DrawScore(vessel, x, y, size);
 }
 
 void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size) {
   GfxSetRenderTarget(VesselCanvasSurface);
+  // Only the size x size corner is shown: the rest is neither cleared nor drawn. Lines are
+  // still cut where the whole canvas ends, so the corner holds what it always held.
+  GfxSetScissor(0, 0, size, size);
   GfxClear(0xFF000000);
   GfxSetBlend(GfxBlend::SrcAlpha, GfxBlend::InvSrcAlpha);
   DrawVesselOutlines(vessel, size);

@@ -13,19 +13,10 @@ namespace tolv {
 // and the blend at source alpha / inverse source alpha.
 void DrawVessel(const GameVessel* vessel, int32_t x, int32_t y, int32_t size);
 
-// The two halves of that, for drawing several vessels through one canvas.
-// The glowing outlines at panel scale into the current target, origin at its top left.
+// The two halves of that: the glowing outlines at panel scale into the current target,
+// origin at its top left; and the score above the panel's top right, once the game has
+// started.
 void DrawVesselOutlines(const GameVessel* vessel, int32_t size);
-// The score above the panel's top right, once the game has started.
 void DrawVesselScore(const GameVessel* vessel, int32_t x, int32_t y, int32_t size);
-
-// The lowest and highest coordinate, x or y, of any outline point at panel scale, before
-// the glow; both 0 when nothing is drawn, minus and plus infinity when a point is not a
-// number.
-struct OutlineExtent {
-  float low;
-  float high;
-};
-OutlineExtent MeasureVesselOutlines(const GameVessel* vessel, int32_t size);
 
 }  // namespace tolv

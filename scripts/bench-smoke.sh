@@ -10,8 +10,8 @@ if [ ! -x "$bench" ]; then
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-# The drawing benchmarks need no display: Mesa's software rasterizer through EGL.
-SDL_VIDEODRIVER=offscreen "$bench" --benchmark_min_time=0.01 2>&1 | tee "$log"
+# The drawing benchmarks draw into pictures in memory: no display is needed.
+"$bench" --benchmark_min_time=0.01 2>&1 | tee "$log"
 if grep -q 'ERROR OCCURRED' "$log"; then
   echo "bench-smoke: a benchmark reported an error" >&2
   exit 1

@@ -41,6 +41,7 @@ expected=(
   usr/games/tolvarenk-sim
   usr/games/tolvarenk-render
   usr/share/tolvarenk/font.tga
+  usr/share/tolvarenk/banner.tga
   usr/share/applications/tolvarenk.desktop
   usr/share/icons/hicolor/scalable/apps/tolvarenk.svg
   usr/share/man/man6/tolvarenk.6.gz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ (or the folder given): the native font and
-# banner makers first (in DIR/native), then the page with emscripten (in DIR/wasm). The
+# banner makers and the renderer whose pictures the page must show first (in DIR/native),
+# then the page with emscripten (in DIR/wasm). The
 # page is the three files left at the top of DIR: index.html, tolvarenk.js, tolvarenk.wasm.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -12,7 +13,7 @@ export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs
 
 configure "$out/native" -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=OFF -DTOLV_TESTS=OFF
-build_targets "$out/native" tolvarenk_font tolvarenk_banner
+build_targets "$out/native" tolvarenk_font tolvarenk_banner tolvarenk-render
 
 configure --through emcmake "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DTOLV_FONT_PICTURE="$out/native/apps/tolvarenk/font.tga" \

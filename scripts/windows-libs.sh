@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libraries the Windows programs link, SDL2 and SDL2_image (TGA only), as static
-# libraries for x86_64-w64-mingw32 from Debian's own source packages. They are built once and
+# Builds the libraries the Windows programs link, SDL2 and SDL2_image (TGA only) for the game,
+# zlib and libwebp for the renderer's pictures, as static libraries for x86_64-w64-mingw32
+# from Debian's own source packages (the versions Linux builds link, so the pictures' bytes
+# are the same). They are built once and
 # kept outside the clone, in a folder named after the source versions and this recipe, so a
 # second run (or the next CI run on the same machine) reuses them. Prints that folder.
 set -euo pipefail
@@ -9,9 +11,11 @@ source "$(dirname "$0")/lib.sh"
 # The source packages, pinned: a new version is a new folder, never a silent rebuild.
 sdl2=libsdl2=2.26.5+dfsg-1
 sdl2_image=libsdl2-image=2.6.3+dfsg-1
+zlib=zlib=1:1.2.13.dfsg-1
+webp=libwebp=1.2.4-0.2+deb12u1
 recipe=$(cat "$0" "$root/cmake/x86_64-w64-mingw32.cmake" | sha256sum | cut -c1-10)
 cache=${TOLV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tolvarenk}
-prefix=$cache/windows-sdl2-2.26.5-image-2.6.3-$recipe
+prefix=$cache/windows-sdl2-2.26.5-image-2.6.3-zlib-1.2.13-webp-1.2.4-$recipe
 
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -30,7 +34,7 @@ work=$(mktemp -d "$cache/windows-libs-build.XXXXXX")
 # A failed build leaves no half-made prefix behind, only its log.
 trap 'status=$?; [ $status -eq 0 ] || { rm -rf "$prefix"; tail -n 30 "$log" >&2; }; rm -rf "$work"' EXIT
 log=$work/build.log
-echo "windows-libs: building SDL2 and SDL2_image for Windows into $prefix (log: $log)" >&2
+echo "windows-libs: building SDL2, SDL2_image, zlib and libwebp for Windows into $prefix (log: $log)" >&2
 
 # A source list of our own: the system's apt configuration is left as it is.
 # The sources come from the mirror this machine's apt already uses.
@@ -42,7 +46,8 @@ echo "deb-src $mirror bookworm main" >"$work/apt/sources.list"
 apt_opts=(-q -o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
   -o "Dir::State::Lists=$work/apt/lists" -o APT::Sandbox::User=root)
 apt-get "${apt_opts[@]}" update >>"$log" 2>&1
-(cd "$work/src" && apt-get "${apt_opts[@]}" source "$sdl2" "$sdl2_image") >>"$log" 2>&1
+(cd "$work/src" && apt-get "${apt_opts[@]}" source "$sdl2" "$sdl2_image" "$zlib" "$webp") \
+  >>"$log" 2>&1
 
 rm -rf "$prefix"
 cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake"
@@ -61,6 +66,29 @@ cmake -S "$work/src/libsdl2-image-2.6.3+dfsg" -B "$work/sdl2_image" "${cross[@]}
   -DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_TGA=ON "${image_formats[@]}" >>"$log" 2>&1
 cmake --build "$work/sdl2_image" --parallel "$jobs" --target install >>"$log" 2>&1
+
+# zlib's library alone, compiled as its sources stand (Debian's source leaves out the
+# Windows makefiles): the renderer's PNG writer deflates with it.
+mkdir -p "$work/zlib" "$prefix/lib" "$prefix/include"
+(
+  cd "$work/zlib"
+  src=$work/src/zlib-1.2.13.dfsg
+  for unit in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+      inflate inftrees trees uncompr zutil; do
+    x86_64-w64-mingw32-gcc-posix -O2 -c "$src/$unit.c" -o "$unit.o"
+  done
+  x86_64-w64-mingw32-gcc-ar-posix rcs "$prefix/lib/libz.a" ./*.o
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+) >>"$log" 2>&1
+
+# libwebp's encoder and muxer, without its tools.
+webp_off=()
+for part in ANIM_UTILS CWEBP DWEBP GIF2WEBP IMG2WEBP VWEBP WEBPINFO WEBPMUX EXTRAS; do
+  webp_off+=("-DWEBP_BUILD_$part=OFF")
+done
+cmake -S "$work/src/libwebp-1.2.4" -B "$work/webp" "${cross[@]}" -DBUILD_SHARED_LIBS=OFF \
+  -DWEBP_BUILD_LIBWEBPMUX=ON "${webp_off[@]}" >>"$log" 2>&1
+cmake --build "$work/webp" --parallel "$jobs" --target install >>"$log" 2>&1
 
 touch "$prefix/.complete"
 echo "$prefix"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs into build-windows/ (or the folder given first) and
 # packages them with their assets as tolvarenk-VERSION-windows-x86_64.zip in that folder.
-# SDL2 for Windows is built once from Debian's source package and kept outside the clone.
+# SDL2, zlib and libwebp for Windows are built once from Debian's source packages and kept
+# outside the clone.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=${1:-$root/build-windows}
@@ -10,10 +11,12 @@ build=${1:-$root/build-windows}
 libs=$("$root/scripts/windows-libs.sh")
 
 # The font, the banner and the icon are drawn at build time by the native tools, as on
-# Linux, and compiled into the game.
+# Linux, and compiled into the game; the native renderer draws the pictures the Windows one
+# is checked against.
 host=$build/host-tools
 configure "$host" -DCMAKE_BUILD_TYPE=Release -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF
-build_targets "$host" tolvarenk_font tolvarenk_banner tolvarenk_ico tolvarenk-sim tolvarenk-scriptgen
+build_targets "$host" tolvarenk_font tolvarenk_banner tolvarenk_ico tolvarenk-sim \
+  tolvarenk-scriptgen tolvarenk-render
 
 configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" \
   -DTOLV_WINDOWS_LIBS="$libs" \
@@ -21,7 +24,7 @@ configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake"
   -DTOLV_BANNER_PICTURE="$host/tools/make_banner/banner.tga" \
   -DTOLV_WINDOWS_ICON="$host/tools/make_icon/tolvarenk.ico" \
   -DTOLV_TESTS=OFF -DTOLV_BENCH=OFF
-build_targets "$build" tolvarenk tolvarenk-sim
+build_targets "$build" tolvarenk tolvarenk-sim tolvarenk-render
 
 # The package: the programs, stripped, a short README.txt, the game's licence and the
 # licence of the font compiled into it, with Windows' line ends.

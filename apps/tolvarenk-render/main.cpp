@@ -1,11 +1,11 @@
-// tolvarenk-render: plays a run as tolvarenk-sim does and draws it, with no window and no
-// display, into a PNG of the last frame and an animated WebP.
+// tolvarenk-render: plays a run as tolvarenk-sim does and draws it in memory, with no window,
+// display or GL, into a PNG of the last frame and an animated WebP.
 
 #include <cstdio>
 
 #include "apps/tolvarenk-render/render_options.h"
 #include "apps/tolvarenk-render/render_run.h"
-#include "platform/platform.h"
+#include "apps/tolvarenk-render/render_inputs.h"
 #include "session/process_start.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
@@ -18,19 +18,6 @@ namespace {
 constexpr char kProgram[] = "tolvarenk-render";
 constexpr int kExitBadInput = 2;
 constexpr int kExitFailed = 1;
-
-// The drawing needs a GL context but nothing to show it in.
-bool StartOffscreenDrawing() {
-  PlatformWindowDef def = DefaultWindowDef();
-  def.program = kProgram;
-  def.title = kProgram;
-  def.offscreen = true;
-  if (PlatformOpenWindow(def) && PlatformStartDrawing()) return true;
-  std::fprintf(stderr, "%s: %s\n", kProgram, PlatformFailure());
-  PlatformStopDrawing();
-  PlatformQuit();
-  return false;
-}
 
 // The answer on standard output reached it, or the program fails saying so.
 int AfterAnswer() {
@@ -93,15 +80,14 @@ int main(int argc, char** argv) {
   }
   int exitCode = kExitFailed;
   LogFile log{};
-  if (StartOffscreenDrawing()) {
+  if (StartDrawingInMemory(kProgram, stderr)) {
     if (StartDebugLog(logOutput, &log, error, sizeof error)) {
       StartUpVesselSlots();
       exitCode = RenderRun(options, script.script, png, webp, stdout, stderr);
     } else {
       std::fprintf(stderr, "%s: %s\n", kProgram, error);
     }
-    PlatformStopDrawing();
-    PlatformQuit();
+    StopDrawingInMemory();
   }
   if (!StopDebugLog(&log, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);

@@ -1,11 +1,12 @@
 #include "apps/tolvarenk-render/picture_files.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -39,23 +40,139 @@ bool CloseFile(FILE* file, const char* path, char* error, size_t errorSize) {
               std::strerror(flushError != 0 ? flushError : errno));
 }
 
+void PutBigEndian(std::vector<uint8_t>* out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>* out, const char type[4], const uint8_t* data, size_t size) {
+  PutBigEndian(out, static_cast<uint32_t>(size));
+  const size_t start = out->size();
+  out->insert(out->end(), type, type + 4);
+  out->insert(out->end(), data, data + size);
+  const uLong crc = crc32(0, out->data() + start, static_cast<uInt>(size + 4));
+  PutBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+// One byte's share of a row's cost: its distance from zero, bytes from 128 up counting as
+// negative.
+uint32_t Distance(uint8_t v) {
+  return v < 128 ? v : 256u - v;
+}
+
+uint8_t Paeth(int a, int b, int c) {
+  const int pa = std::abs(b - c);
+  const int pb = std::abs(a - c);
+  const int pc = std::abs(a + b - 2 * c);
+  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
+  return static_cast<uint8_t>(pb <= pc ? b : c);
+}
+
+// Each row filtered five ways (none, sub, up, average, Paeth) and the one whose bytes lie
+// nearest zero kept, the first of equals: the choice the common PNG writers make, so that
+// the pictures come out as they always have.
+void FilterRow(const uint8_t* row, const uint8_t* above, size_t rowBytes, uint8_t* trial,
+               uint8_t* chosen, std::vector<uint8_t>* out) {
+  constexpr size_t kPixelBytes = 4;
+  uint32_t best = UINT32_MAX;
+  for (uint8_t filter = 0; filter < 5; ++filter) {
+    uint32_t cost = 0;
+    for (size_t i = 0; i < rowBytes; ++i) {
+      const int a = i >= kPixelBytes ? row[i - kPixelBytes] : 0;
+      const int b = above[i];
+      const int c = i >= kPixelBytes ? above[i - kPixelBytes] : 0;
+      int predicted = 0;
+      switch (filter) {
+        case 1:
+          predicted = a;
+          break;
+        case 2:
+          predicted = b;
+          break;
+        case 3:
+          predicted = (a + b) >> 1;
+          break;
+        case 4:
+          predicted = Paeth(a, b, c);
+          break;
+        default:
+          break;
+      }
+      trial[i] = static_cast<uint8_t>(row[i] - predicted);
+      cost += Distance(trial[i]);
+    }
+    if (cost < best) {
+      best = cost;
+      chosen[0] = filter;
+      std::memcpy(chosen + 1, trial, rowBytes);
+    }
+  }
+  out->insert(out->end(), chosen, chosen + 1 + rowBytes);
+}
+
 }  // namespace
+
+std::vector<uint8_t> EncodePng(const uint32_t* pixels, int32_t width, int32_t height) {
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  if (width <= 0 || height <= 0) return {};
+  // Red, green, blue and alpha bytes, opaque.
+  std::vector<uint8_t> rgba(rowBytes * height);
+  for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+    const uint32_t word = pixels[i];
+    rgba[4 * i + 0] = static_cast<uint8_t>(word >> 16);
+    rgba[4 * i + 1] = static_cast<uint8_t>(word >> 8);
+    rgba[4 * i + 2] = static_cast<uint8_t>(word);
+    rgba[4 * i + 3] = 0xFF;
+  }
+  std::vector<uint8_t> filtered;
+  filtered.reserve((rowBytes + 1) * height);
+  std::vector<uint8_t> none(rowBytes, 0);
+  std::vector<uint8_t> trial(rowBytes);
+  std::vector<uint8_t> chosen(rowBytes + 1);
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* above = y > 0 ? rgba.data() + (y - 1) * rowBytes : none.data();
+    FilterRow(rgba.data() + y * rowBytes, above, rowBytes, trial.data(), chosen.data(), &filtered);
+  }
+
+  // zlib's default level with its strategy for filtered images, the whole window.
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK)
+    return {};
+  std::vector<uint8_t> packed(deflateBound(&stream, static_cast<uLong>(filtered.size())));
+  stream.next_in = filtered.data();
+  stream.avail_in = static_cast<uInt>(filtered.size());
+  stream.next_out = packed.data();
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const int status = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END) return {};
+
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutBigEndian(&header, static_cast<uint32_t>(width));
+  PutBigEndian(&header, static_cast<uint32_t>(height));
+  // Eight bits a channel, red, green, blue and alpha; deflate, adaptive filters, no interlace.
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  PutChunk(&png, "IHDR", header.data(), header.size());
+  // The compressed stream in pieces of 8 KiB, as the common writers cut it.
+  constexpr size_t kPiece = 8192;
+  for (size_t at = 0; at < packed.size(); at += kPiece)
+    PutChunk(&png, "IDAT", packed.data() + at, std::min(kPiece, packed.size() - at));
+  PutChunk(&png, "IEND", nullptr, 0);
+  return png;
+}
 
 bool WritePng(FILE* file, const char* path, const uint32_t* pixels, int32_t width, int32_t height,
               char* error, size_t errorSize) {
-  std::vector<uint32_t> opaque = OpaqueCopy(pixels, width, height);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
+  const std::vector<uint8_t> png = EncodePng(pixels, width, height);
+  if (png.empty()) {
     std::fclose(file);
-    return Fail(error, errorSize, "picture", path, SDL_GetError());
+    return Fail(error, errorSize, "picture", path, "zlib could not compress it");
   }
-  SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
-  const bool saved = out != nullptr && IMG_SavePNG_RW(surface, out, 1) == 0;
-  SDL_FreeSurface(surface);
-  if (!saved) {
+  if (std::fwrite(png.data(), 1, png.size(), file) != png.size()) {
+    const int writeError = errno;
     std::fclose(file);
-    return Fail(error, errorSize, "picture", path, SDL_GetError());
+    return Fail(error, errorSize, "picture", path, std::strerror(writeError));
   }
   return CloseFile(file, path, error, errorSize);
 }

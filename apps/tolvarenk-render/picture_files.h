@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 struct WebPAnimEncoder;  // libwebp's
 
@@ -11,6 +12,9 @@ namespace tolv {
 // Pictures of the screen written to files: a still as PNG, an animation as WebP. Pixels are
 // 0xAARRGGBB words, row 0 at the top; the screen has no transparency, so every picture is
 // written opaque. Failures return false with one line in error (no program name).
+
+// The picture as the bytes of a PNG file, opaque; none when zlib fails.
+std::vector<uint8_t> EncodePng(const uint32_t* pixels, int32_t width, int32_t height);
 
 // Writes a PNG to the file and closes it; path names it in messages.
 bool WritePng(FILE* file, const char* path, const uint32_t* pixels, int32_t width, int32_t height,

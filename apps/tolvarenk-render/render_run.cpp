@@ -147,9 +147,6 @@ int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, 
     DropPictures(&pictures);
     return kExitPictureFailed;
   }
-  // Each picture is read once its frame has been shown: a back buffer of our own still
-  // holds it then, where the window's own may not once swapped.
-  GfxPlaceBackBuffer(GfxBackBufferPlace::OwnTarget);
   ConstructVesselSlots();
   KeptSession kept;
   HistoryStrip history;

@@ -9,7 +9,7 @@
 namespace tolv {
 
 // Plays the run as the runner does and draws every frame through the game's own drawing
-// into the current GL context: the last frame as a still into png, every K-th frame into
+// into memory: the last frame as a still into png, every K-th frame into
 // the animation webp (claimed outputs; nullptr: not asked for). The outputs are taken before
 // the first frame and put in place whole after the last; a run that fails leaves them as
 // they were. Prints the summary to out, progress and failures to err. Returns the exit

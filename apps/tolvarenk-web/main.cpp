@@ -1,8 +1,7 @@
-// tolvarenk in a browser page: the game's session, world and drawing on a WebGL 2 canvas,
+// tolvarenk in a browser page: the game's session, world and drawing shown in a canvas,
 // one frame every 16 ms of page time, with the page's parameters in place of the runner's
 // command line and hooks for tests and tools on window.tolvarenk (see index.html).
 
-#include <GLES3/gl3.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -53,16 +52,12 @@ void WriteToConsole(const char* text, void*) {
   std::fputs(text, stdout);
 }
 
-// At full speed each frame waits for its picture to be finished, so the time counted is
-// the drawn frame's whole cost and the page never runs ahead of the rasterizer. Reading a
-// pixel back is what waits: a browser's glFinish returns before the drawing is done.
+// The picture is in the canvas when the frame's drawing returns (the canvas is kept in
+// memory, with nothing left to wait for), so the time counted is the drawn frame's whole
+// cost.
 void Draw() {
   const double start = emscripten_get_now();
   DrawFrame(&page.kept.state, &page.history);
-  if (page.options.maxSpeed) {
-    unsigned char pixel[4];
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-  }
   page.drawingMs += emscripten_get_now() - start;
 }
 

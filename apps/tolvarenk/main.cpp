@@ -42,9 +42,9 @@ constexpr char kCheckTheFolder[] =
     "Give --record and --log each a file of its own, in a folder that exists and can be "
     "written.";
 constexpr char kCheckTheGraphics[] =
-    "The game needs a display with OpenGL 3.3 graphics: updating the graphics card's driver "
-    "may help.\n\nThe system's own reason goes to standard error; started from a command "
-    "prompt as \"tolvarenk 2> reason.txt\" the game writes it into reason.txt.";
+    "The game needs a display to open its window on; on a desktop it has one. Updating the "
+    "graphics driver may help.\n\nThe system's own reason goes to standard error; started "
+    "from a command prompt as \"tolvarenk 2> reason.txt\" the game writes it into reason.txt.";
 
 KeptSession kept;
 HistoryStrip history;

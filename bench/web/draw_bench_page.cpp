@@ -1,10 +1,9 @@
 // The drawn frame's cost in a browser, beside BM_DrawFrame's and BM_DrawEmptyFrame's on the
-// desktop: the same full row of 16 mid-game vessels drawn through the page's WebGL 2 with
-// the game's own drawing, then the frame with nothing drawn, each frame waited for by
-// reading a pixel back (a browser's glFinish does not wait). The milliseconds per frame of
-// each repetition end up in window.tolvarenkBench.drawn and .empty.
+// desktop: the same full row of 16 mid-game vessels drawn by the game's own drawing and
+// shown in the page's canvas, then the frame with nothing drawn; the picture is in the
+// canvas when each frame returns. The milliseconds per frame of each repetition end up in
+// window.tolvarenkBench.drawn and .empty.
 
-#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -25,22 +24,14 @@ constexpr int kFramesPerRepetition = 40;
 SessionFixture* row = nullptr;
 HistoryStrip strip;
 
-// Reading a pixel back waits until everything drawn before it is finished.
-void WaitForPicture() {
-  unsigned char pixel[4];
-  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-}
-
 void DrawRow() {
   DrawFrame(&row->session, &strip);
-  WaitForPicture();
 }
 
 // The frame with nothing drawn (clear, present), as BM_DrawEmptyFrame.
 void DrawNothing() {
   GfxBeginFrame();
   GfxEndFrame();
-  WaitForPicture();
 }
 
 struct Phase {
@@ -50,7 +41,7 @@ struct Phase {
 
 Phase phases[2] = {{DrawRow, {}}, {DrawNothing, {}}};
 int phase = 0;
-int repetition = -1;  // -1: the warm-up frame, which compiles the rasterizer's shaders
+int repetition = -1;  // -1: the warm-up frame
 
 // clang-format off
 EM_JS(void, Report, (const double* drawn, const double* empty, int count), {

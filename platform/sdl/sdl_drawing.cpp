@@ -3,6 +3,7 @@
 #include "platform/sdl/font_picture.h"
 #include "platform/sdl/font_sources.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/sdl_present.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/gfx.h"
 
@@ -29,7 +30,7 @@ bool PlatformStartDrawing() {
   Banner banner = MakeBannerPicture(faceLookup);
   GfxImage fontImage{};
   if (font != nullptr) fontImage = LockImage(font);
-  const GfxDef def{SdlDisplay(), font != nullptr ? &fontImage : nullptr,
+  const GfxDef def{SdlPresenter(), font != nullptr ? &fontImage : nullptr,
                    banner.made ? &banner.image : nullptr};
   const bool started = GfxInit(def);
   FreeBanner(&banner);

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
-#include "platform/sdl/gl_context.h"
+#include "platform/sdl/sdl_present.h"
 #include "platform/sdl/window_icon.h"
 
 namespace tolv {
@@ -14,7 +14,6 @@ namespace {
 
 SDL_Window* window = nullptr;
 const char* programName = "tolvarenk";
-SDL_GLContext context = nullptr;
 bool startedVideo = false;
 char failure[1024];
 
@@ -84,33 +83,18 @@ bool LeaveOutUnreachableWayland() {
   return hasWayland && SDL_SetHint(SDL_HINT_VIDEODRIVER, others);
 }
 
-// The window's size as the events have left it, pulled back within the largest side first.
-// Asked just before each present, which is when the GL driver takes the window's size.
-void DrawableSize(int32_t* width, int32_t* height) {
-  SDL_PumpEvents();
+}  // namespace
+
+void KeepWindowWithinLargestSide() {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  if (w > kLargestWindowSide || h > kLargestWindowSide) {
+  if (w > kLargestWindowSide || h > kLargestWindowSide)
     SDL_SetWindowSize(window, SDL_min(w, kLargestWindowSide), SDL_min(h, kLargestWindowSide));
-  }
-  SDL_GL_GetDrawableSize(window, &w, &h);
-  *width = w;
-  *height = h;
 }
-
-void Swap() {
-  SDL_GL_SwapWindow(window);
-}
-
-}  // namespace
 
 SDL_Window* SdlWindow() {
   return window;
-}
-
-GfxDisplay SdlDisplay() {
-  return GfxDisplay{DrawableSize, Swap, SDL_GL_GetProcAddress};
 }
 
 bool SdlFail(const char* what, const char* detail) {
@@ -119,8 +103,7 @@ bool SdlFail(const char* what, const char* detail) {
 }
 
 PlatformWindowDef DefaultWindowDef() {
-  return PlatformWindowDef{"tolvarenk", "tolvarenk", kBackBufferWidth, kBackBufferHeight, false,
-                           false};
+  return PlatformWindowDef{"tolvarenk", "tolvarenk", kBackBufferWidth, kBackBufferHeight, false};
 }
 
 const char* SdlProgramName() {
@@ -134,10 +117,6 @@ const char* PlatformFailure() {
 bool PlatformOpenWindow(const PlatformWindowDef& def) {
   failure[0] = '\0';
   programName = def.program;
-  // SDL's offscreen driver draws through EGL with no display at all.
-  // Set as a hint that overrides the environment, as setting the variable would, on every
-  // system (Windows has no setenv).
-  if (def.offscreen) SDL_SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
   // The programs catch the signals to stop themselves (session/stop_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -148,17 +127,17 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
     startedVideo = true;
   }
   if (!HasADisplay()) return false;
-  RequestGlContextAttributes(def.offscreen);
+  char glRenderer[256];
+  const PresentPath path = ChoosePresentPath(glRenderer, sizeof glRenderer);
   window = SDL_CreateWindow(
       def.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, def.width, def.height,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
           (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window == nullptr) return SdlFail("cannot open the window", SDL_GetError());
   SDL_SetWindowMaximumSize(window, kLargestWindowSide, kLargestWindowSide);
   ShowWindowIcon(window);
-  char why[512];
-  context = CreateGlContext(window, why, sizeof why);
-  if (context == nullptr) return SdlFail("cannot start the graphics", why);
+  if (!StartPresenting(window, path, glRenderer))
+    return SdlFail("cannot show pictures", SDL_GetError());
   WatchDisplay(window);
   return true;
 }
@@ -180,11 +159,7 @@ void PlatformShowWindow() {
 }
 
 void PlatformCloseWindow() {
-  if (context != nullptr) {
-    SDL_GL_MakeCurrent(window, nullptr);
-    SDL_GL_DeleteContext(context);
-    context = nullptr;
-  }
+  StopPresenting();
   if (window != nullptr) SDL_DestroyWindow(window);
   window = nullptr;
 }

@@ -6,12 +6,13 @@
 
 namespace tolv {
 
-// The desktop backend's window and its context, for the backend's own files and for tests
-// that need SDL's view of them. nullptr while no window is open.
+// The desktop backend's window, for the backend's own files and for tests that need SDL's
+// view of it. nullptr while no window is open.
 SDL_Window* SdlWindow();
 
-// The open window as the drawing sees it: its drawable size and its buffer swap.
-GfxDisplay SdlDisplay();
+// Pulls the window back within the largest side the presenting takes, should the window
+// system have made it larger (the window's own maximum is not always kept to).
+void KeepWindowWithinLargestSide();
 
 // The program the open window belongs to, naming it in the backend's own messages.
 const char* SdlProgramName();

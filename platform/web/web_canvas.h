@@ -4,18 +4,12 @@
 
 namespace tolv {
 
-// The page's canvas, where the browser backend draws and reads the pointer.
+// The page's canvas, where the browser backend shows its pictures and reads the pointer.
 
 constexpr const char kCanvasSelector[] = "#canvas";
 
 // The canvas's size on the page, in CSS pixels: the units of the pointer's positions.
 void CanvasCssSize(int32_t* width, int32_t* height);
-
-// Gives the canvas as many drawing-buffer pixels as it shows, at the page's pixel ratio.
-void FitCanvasToPage();
-
-// The drawing buffer's size, in pixels.
-void CanvasDrawableSize(int32_t* width, int32_t* height);
 
 // Shows a failure on the page and in the console.
 void ShowFailureOnPage(const char* text);

@@ -5,9 +5,10 @@
 
 #include "platform/platform.h"
 #include "platform/embedded_assets.h"
-#include "platform/web/web_canvas.h"
-#include "render/gfx.h"
 #include "platform/tga_image.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_present.h"
+#include "render/gfx.h"
 
 namespace tolv {
 
@@ -26,15 +27,12 @@ GfxImage Decode(const uint8_t* bytes, size_t size) {
   return GfxImage{pixels, header.width, header.height, header.width};
 }
 
-// The browser shows the canvas once the frame's callback returns: nothing to swap.
-void PresentInPage() {}
-
 }  // namespace
 
 bool PlatformStartDrawing() {
   const GfxImage font = Decode(kFontTga, kFontTgaSize);
   const GfxImage banner = Decode(kBannerTga, kBannerTgaSize);
-  const GfxDef def{GfxDisplay{CanvasDrawableSize, PresentInPage},
+  const GfxDef def{WebPresenter(),
                    font.pixels != nullptr ? &font : nullptr,
                    banner.pixels != nullptr ? &banner : nullptr};
   const bool started = GfxInit(def);

@@ -6,7 +6,6 @@
 #include <emscripten/html5.h>
 
 #include "platform/platform.h"
-#include "platform/web/web_canvas.h"
 #include "platform/web/web_events.h"
 
 namespace tolv {
@@ -28,7 +27,6 @@ Loop loop;
 EM_BOOL Repaint(double pageTimeMs, void*) {
   if (pageTimeMs < loop.nextFrameTime) return EM_TRUE;
   loop.nextFrameTime = pageTimeMs + kFramePeriodMs;
-  FitCanvasToPage();
   loop.frame();
   return loop.input->quit ? EM_FALSE : EM_TRUE;  // false ends the page's loop
 }

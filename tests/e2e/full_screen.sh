@@ -18,7 +18,7 @@ size_is() {
 }
 
 quit_game() {
-  xdotool key --window "$window" Escape
+  press_escape
   wait_game "$1" 10
 }
 

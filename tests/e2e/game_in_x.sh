@@ -42,6 +42,12 @@ start_game() {
   top=$Y
 }
 
+# Ends the game with Escape. Only the key's press is sent: the game ends on the press, and its
+# window may be gone before a release could reach it, which X refuses as a bad window.
+press_escape() {
+  xdotool keydown --window "$window" Escape
+}
+
 # Waits up to $2 seconds for the game to end; it must end with exit code 0.
 wait_game() {
   local name=$1 seconds=$2

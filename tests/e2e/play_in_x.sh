@@ -41,7 +41,7 @@ wait_game() {
 }
 
 quit_game() {
-  xdotool key --window "$window" Escape 2>/dev/null || xdotool key Escape
+  press_escape
   wait_game "$1"
   [ "$code" -eq 0 ] || fail "$1: exit code $code after Escape"
 }
@@ -59,7 +59,15 @@ game="$prefix/$programs/tolvarenk"
 font="share/tolvarenk/font.tga"
 [ -s "$prefix/$font" ] || fail "no font in $font"
 [ ! -e "$prefix/$programs/font.tga" ] || fail "a font installed among the programs"
+[ -s "$prefix/share/tolvarenk/banner.tga" ] || fail "no banner for the renderer in share/tolvarenk/"
 grep -q '^Exec=tolvarenk' "$prefix/share/applications/tolvarenk.desktop" || fail "no desktop entry"
+# The installed renderer finds the font and the banner in the data folder: a paused frame
+# drawn without a word about either.
+printf '2 key 32\n' >"$work/paused.script"
+"$prefix/$programs/tolvarenk-render" --seed 1 --frames 5 --script "$work/paused.script" \
+  --png "$work/installed.png" >/dev/null 2>"$work/installed-render.err" ||
+  fail "the installed renderer failed"
+[ ! -s "$work/installed-render.err" ] || fail "the installed renderer: $(cat "$work/installed-render.err")"
 
 start_x 1700x1000
 
@@ -168,32 +176,17 @@ shot no-face
 above "$(lit no-face 144 16 440 352)" 0.10 || fail "no face: the title is gone"
 quit_game no-face
 
-# -- no usable OpenGL: exit code 1 with a message saying what failed
+# -- an old OpenGL, or none at all: the game needs none, and shows its title all the same
 for variant in old-gl no-glx; do
   if [ $variant = no-glx ]; then
     start_x 1700x1000 -extension GLX
-    settings=()
+    start_game $variant "$game"
   else
-    settings=(MESA_GL_VERSION_OVERRIDE=3.0)
+    start_game $variant "$game" MESA_GL_VERSION_OVERRIDE=3.0
   fi
-  # Where the X server can show it, the message box waits for its button: press it.
-  env "${settings[@]}" "$game" 2>"$work/$variant.log" &
-  game_pid=$!
-  for _ in $(seq 200); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    box=$(xdotool search --onlyvisible --name '^tolvarenk cannot start$' 2>/dev/null | head -n1 || true)
-    [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    kill -9 "$game_pid"
-    fail "$variant: still running 20 s after failing to start"
-  fi
-  code=0
-  wait "$game_pid" || code=$?
-  game_pid=
-  [ "$code" -eq 1 ] || fail "$variant: exit code $code, expected 1"
-  grep -q '^tolvarenk: cannot .*' "$work/$variant.log" || fail "$variant: no message"
+  shot $variant
+  above "$(lit $variant 144 16 440 352)" 0.10 || fail "$variant: no title text"
+  quit_game $variant
 done
 
 # -- no display: said at once with exit code 1, not played unseen by SDL's offscreen driver
@@ -209,18 +202,13 @@ for variant in unset no-server; do
   grep -q '^tolvarenk: cannot open a display: ' "$work/display.$variant.log" ||
     fail "display $variant: no message"
 done
-# Asked for by name, the offscreen driver plays (and ends cleanly on SIGTERM); the dummy
-# driver has no OpenGL, which is what it must say.
-code=0
-timeout --preserve-status -s TERM 3 env -u DISPLAY SDL_VIDEODRIVER=offscreen "$game" --log - \
-  2>"$work/display.offscreen.log" || code=$?
-[ "$code" -eq 0 ] || fail "offscreen by name: exit code $code"
-grep -q '^game init' "$work/display.offscreen.log" || fail "offscreen by name: the game did not start"
-code=0
-timeout 5 env -u DISPLAY SDL_VIDEODRIVER=dummy "$game" 2>"$work/display.dummy.log" || code=$?
-[ "$code" -eq 1 ] || fail "dummy by name: exit code $code"
-grep -q '^tolvarenk: cannot open a display' "$work/display.dummy.log" &&
-  fail "dummy by name: refused as no display"
-grep -q '^tolvarenk: cannot ' "$work/display.dummy.log" || fail "dummy by name: no message"
+# Asked for by name, the drivers that show nothing play (and end cleanly on SIGTERM).
+for driver in offscreen dummy; do
+  code=0
+  timeout --preserve-status -s TERM 3 env -u DISPLAY SDL_VIDEODRIVER=$driver "$game" --log - \
+    2>"$work/display.$driver.log" || code=$?
+  [ "$code" -eq 0 ] || fail "$driver by name: exit code $code"
+  grep -q '^game init' "$work/display.$driver.log" || fail "$driver by name: the game did not start"
+done
 
 echo "all end-to-end checks passed"

@@ -30,7 +30,7 @@ xdotool key --window "$window" space
 sleep 0.5
 xdotool key --window "$window" space
 sleep 0.5
-xdotool key --window "$window" Escape
+press_escape
 wait_game live 10
 live=$(cat "$work/live.out")
 [[ $live =~ ^frames\ [0-9]+\ vessels\ [0-9]+\ score\ [0-9]+\ over\ [01]$ ]] ||
@@ -60,7 +60,7 @@ start_game onward --replay "$work/opening.script" --record "$work/onward.script"
 sleep 1.5
 click 256 384 1
 sleep 1
-xdotool key --window "$window" Escape
+press_escape
 wait_game onward 10
 onward=$(cat "$work/onward.out")
 [[ $onward =~ ^frames\ [0-9]+\ vessels\ 3\ score ]] ||
@@ -104,6 +104,6 @@ convert "$work/drawn.png" -alpha off "$work/drawn.rgb.png"
 differ=$(compare -metric AE "$work/window.png" "$work/drawn.rgb.png" null: 2>&1 || true)
 [ "$differ" = 0 ] || fail "the rendered still differs from the window in $differ pixels"
 
-xdotool key --window "$window" Escape
+press_escape
 wait_game still 10
 echo "recorded, replayed and drawn alike"

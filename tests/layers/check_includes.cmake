@@ -1,7 +1,7 @@
 # Reads every #include of the layers and fails on one that runs up: a file may include its
 # own layer and those below it, never one above, never the tests, tools or benchmarks, and
 # a program or platform backend never includes another one's files. The world and the
-# session know no window and no GL; drawing knows GL but no window system.
+# session know no window and no GL, and neither does the drawing: it is our own rasterizer.
 #   cmake -DROOT=<source tree> -P check_includes.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -11,7 +11,7 @@ set(above_all tests tools bench fuzz)
 # Headers of a window system or a graphics API, by the lowest layer allowed to include them.
 set(window_headers "SDL|SDL2/|X11/|emscripten")
 set(window_rank 5)
-set(gl_headers "epoxy/|GL/|GLES2/|GLES3/")
+set(gl_headers "epoxy/|GL/|GLES2/|GLES3/|EGL/|KHR/")
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
@@ -48,8 +48,8 @@ foreach(layer ${layers})
           set(project_header TRUE)
         elseif(target MATCHES "^(${window_headers})" AND own_rank LESS ${window_rank})
           list(APPEND faults "${file}: includes <${target}>, a window system below platform/")
-        elseif(target MATCHES "^(${gl_headers})" AND own_rank LESS 4)
-          list(APPEND faults "${file}: includes <${target}>, a graphics API below render/")
+        elseif(target MATCHES "^(${gl_headers})" AND own_rank LESS ${window_rank})
+          list(APPEND faults "${file}: includes <${target}>, a graphics API below platform/")
         endif()
       endif()
       if(NOT project_header OR NOT target MATCHES "/")

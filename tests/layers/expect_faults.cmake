@@ -12,8 +12,9 @@ set(expected
   "render/screen.cpp: includes tests/session/case_name.h from tests/"
   "apps/one/main.cpp: includes apps/two/options.h, another apps/ folder's own file"
   "render/screen.cpp: includes <SDL.h>, a window system below platform/"
+  "render/screen.cpp: includes <GLES3/gl3.h>, a graphics API below platform/"
   "session/frame.cpp: includes render/gfx.h, a layer above session/"
-  "6 includes run up a layer")
+  "7 includes run up a layer")
 foreach(line ${expected})
   string(FIND "${out}${err}" "${line}" at)
   if(at LESS 0)

@@ -6,17 +6,17 @@
 #include "platform/platform.h"
 #include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
-#include "tests/render/gfx_fixture.h"
+#include "tests/render/platform_fixture.h"
 
 namespace tolv {
 
 namespace {
 
-class Banner : public GfxFixture {
+class Banner : public PlatformFixture {
  protected:
   void SetUp() override {
     deferStart_ = true;
-    GfxFixture::SetUp();
+    PlatformFixture::SetUp();
   }
 };
 
@@ -34,10 +34,8 @@ TEST_F(Banner, MissingOrUnreadableFaceLeavesNoBannerAndDrawsNothing) {
     PlatformUseFaceLookup(lookup);
     StartDevice();
     EXPECT_EQ(BannerFont, nullptr);
-    uint64_t before = GfxDrawCallCount();
     GfxDrawBanner(0x3FFFFFFF);
     GfxEndFrame();
-    EXPECT_EQ(GfxDrawCallCount(), before);
     for (uint32_t p : Read(BackBufferSurface, 0, 0, 1024, 768)) ASSERT_EQ(p, 0xFF000000u);
     PlatformStopDrawing();
   }
@@ -46,7 +44,7 @@ TEST_F(Banner, MissingOrUnreadableFaceLeavesNoBannerAndDrawsNothing) {
 TEST_F(Banner, DefaultFaceDrawsPauseCentredAndFaint) {
   StartDevice();
   ASSERT_NE(BannerFont, nullptr);
-  EXPECT_NEAR(BannerFont->texture.height, 320, 3);
+  EXPECT_NEAR(BannerFont->texture.image.height, 320, 3);
   GfxDrawBanner(0x3FFFFFFF);
   std::vector<uint32_t> screen = Read(BackBufferSurface, 0, 0, 1024, 768);
   int left = 1024, right = -1, top = 768, bottom = -1, brightest = 0;
@@ -62,9 +60,9 @@ TEST_F(Banner, DefaultFaceDrawsPauseCentredAndFaint) {
   EXPECT_NEAR((left + right) / 2.0, 512, 8);
   EXPECT_GT(right - left, 400);  // five capitals of a 320-pixel face
   // The letters sit inside the text's line box, which is centred on the middle line.
-  int boxTop = (768 - BannerFont->texture.height) / 2;
+  int boxTop = (768 - BannerFont->texture.image.height) / 2;
   EXPECT_GE(top, boxTop);
-  EXPECT_LE(bottom, boxTop + BannerFont->texture.height);
+  EXPECT_LE(bottom, boxTop + BannerFont->texture.image.height);
   EXPECT_LT(top, 384);
   EXPECT_GT(bottom, 384);
 }

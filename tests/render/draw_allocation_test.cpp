@@ -1,4 +1,4 @@
-// Drawing allocates nothing per frame, the glow from centre lines or line by line alike.
+// Drawing allocates nothing per frame.
 // This binary counts every allocation through the global operator new.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 
 #include "render/draw_frame.h"
 #include "render/gfx.h"
-#include "render/vessel_glow.h"
 #include "session/frame.h"
 #include "session/vessel_slots.h"
 #include "shape/debug_log.h"
@@ -17,11 +16,11 @@ namespace tolv {
 
 namespace {
 
-class DrawAllocation : public GfxFixture, public ::testing::WithParamInterface<GlowDrawing> {};
+class DrawAllocation : public GfxFixture {};
 
 // A row split up to sixteen vessels, then played on: the frames after the splits are drawn
 // with the count of allocations kept before and after.
-TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
+TEST_F(DrawAllocation, FramesOfAFullRowAllocateNothing) {
   SetDebugSink(DiscardDebugText, nullptr);
   ConstructVesselSlots();
   SessionState session{};
@@ -29,8 +28,6 @@ TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
   HistoryStrip strip{};
   StartHistory(&strip);
   StartSession(&session, &input, VesselSlots(), 541);
-  const GlowDrawing before = CurrentGlowDrawing();
-  SetGlowDrawing(GetParam());
   for (int32_t frame = 0; frame < 600 && session.vesselCount < kMaxVessels; ++frame) {
     if (session.transitionStep == 0) {
       input.clickButtons = kButtonLeft;
@@ -49,17 +46,9 @@ TEST_P(DrawAllocation, FramesOfAFullRowAllocateNothing) {
     drawn += AllocationCount() - before;
   }
   EXPECT_EQ(drawn, 0);
-  SetGlowDrawing(before);
   DestroyVesselSlots();
   SetDebugSink(nullptr, nullptr);
 }
-
-INSTANTIATE_TEST_SUITE_P(BothWays, DrawAllocation,
-                         ::testing::Values(GlowDrawing::FromCentreLines, GlowDrawing::LineByLine),
-                         [](const ::testing::TestParamInfo<GlowDrawing>& info) {
-                           return info.param == GlowDrawing::LineByLine ? "LineByLine"
-                                                                        : "FromCentreLines";
-                         });
 
 }  // namespace
 

@@ -16,21 +16,21 @@
 #include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "platform/tga_image.h"
-#include "tests/render/gfx_fixture.h"
+#include "tests/render/platform_fixture.h"
 
 namespace tolv {
 
 namespace {
 
-class FontFile : public GfxFixture {
+class FontFile : public PlatformFixture {
  protected:
   void SetUp() override {
     deferStart_ = true;
-    GfxFixture::SetUp();
+    PlatformFixture::SetUp();
   }
   void TearDown() override {
     if (!temporary_.empty()) std::remove(temporary_.c_str());
-    GfxFixture::TearDown();
+    PlatformFixture::TearDown();
   }
   void StartWithFont(const std::string& path) {
     path_ = path;

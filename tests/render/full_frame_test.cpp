@@ -53,21 +53,6 @@ bool Yellowish(uint32_t p) {
   return Channel(p, 16) > 0x80 && Channel(p, 8) > 0x80 && Channel(p, 0) < Channel(p, 16) / 2;
 }
 
-TEST_F(FullRow, SixteenVesselFrameTakesFewDrawCalls) {
-  ASSERT_EQ(session_.vesselCount, kMaxVessels);
-  ASSERT_EQ(session_.transitionStep, 0);
-  for (bool paused : {false, true}) {
-    session_.paused = paused;
-    uint64_t before = GfxDrawCallCount();
-    Frame();
-    uint64_t calls = GfxDrawCallCount() - before;
-    EXPECT_LE(calls, 64u + 4u * kMaxVessels) << (paused ? "paused" : "playing");
-    std::printf("draw calls of a 16-vessel frame%s: %llu\n", paused ? " (paused)" : "",
-                static_cast<unsigned long long>(calls));
-    RecordProperty(paused ? "drawCallsPaused" : "drawCalls", static_cast<int>(calls));
-  }
-}
-
 TEST_F(FullRow, EveryPanelShowsItsPiece) {
   std::vector<uint32_t> screen = Read(BackBufferSurface, 0, 0, 1024, 768);
   const int32_t top = static_cast<int32_t>(384 - session_.panelWidth / 2);

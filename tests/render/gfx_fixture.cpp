@@ -4,35 +4,74 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/platform.h"
-#include "platform/sdl/font_sources.h"
-#include "platform/sdl/sdl_window.h"
+#include "platform/tga_image.h"
 
 namespace tolv {
 
+namespace {
+
+// A TGA file's pixels; empty when it cannot be read.
+std::vector<uint32_t> ReadTga(const char* path, TgaHeader* header) {
+  std::vector<uint32_t> pixels;
+  std::FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
+  if (file == nullptr) return pixels;
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  std::fclose(file);
+  if (CheckUncompressedTga(bytes.data(), bytes.size(), header) != TgaFault::None) return pixels;
+  pixels.resize(static_cast<size_t>(header->width) * header->height);
+  if (!DecodeTga(bytes.data(), bytes.size(), *header, pixels.data())) pixels.clear();
+  return pixels;
+}
+
+}  // namespace
+
 void GfxFixture::SetUp() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  ASSERT_TRUE(PlatformOpenWindow(
-      PlatformWindowDef{"tolvarenk", "tolvarenk test", kBackBufferWidth, kBackBufferHeight,
-                        false, true}))
-      << PlatformFailure();
-  window_ = SdlWindow();
+#ifdef TOLV_BUILT_BANNER
+  bannerPath_ = TOLV_BUILT_BANNER;
+#endif
   if (!deferStart_) StartDevice();
 }
 
+void GfxFixture::UseBuiltFont() {
+#ifdef TOLV_BUILT_FONT
+  fontPath_ = TOLV_BUILT_FONT;
+#endif
+}
+
 void GfxFixture::StartDevice() {
-  ASSERT_TRUE(PlatformStartDrawing()) << PlatformFailure();
+  TgaHeader fontHeader{};
+  TgaHeader bannerHeader{};
+  std::vector<uint32_t> font = ReadTga(fontPath_, &fontHeader);
+  std::vector<uint32_t> banner = ReadTga(bannerPath_, &bannerHeader);
+  if (banner.empty()) {
+    // A banner of its own where the build made none (a build without the system's faces):
+    // a white block with soft edges, the size of the built one.
+    constexpr int32_t kWidth = 904;
+    constexpr int32_t kHeight = 321;
+    bannerHeader.width = kWidth;
+    bannerHeader.height = kHeight;
+    banner.resize(kWidth * kHeight);
+    for (int32_t y = 0; y < kHeight; ++y) {
+      for (int32_t x = 0; x < kWidth; ++x) {
+        const bool inside = x > 20 && x < kWidth - 20 && y > 10 && y < kHeight - 10;
+        banner[y * kWidth + x] = (inside ? 0xFFu : 0x40u) << 24 | 0xFFFFFF;
+      }
+    }
+  }
+  const GfxImage fontImage{font.data(), fontHeader.width, fontHeader.height, 0};
+  const GfxImage bannerImage{banner.data(), bannerHeader.width, bannerHeader.height, 0};
+  ASSERT_TRUE(GfxInit(GfxDef{GfxPresenter{nullptr, nullptr}, font.empty() ? nullptr : &fontImage,
+                             &bannerImage}))
+      << GfxFailure();
   GfxSetRenderTarget(BackBufferSurface);
   GfxClear(0xFF000000);
 }
 
 void GfxFixture::TearDown() {
-  PlatformStopDrawing();
-  PlatformUseFontTexturePath(nullptr);
-  PlatformUseFaceLookup(nullptr);
-  PlatformCloseWindow();
-  // The video system stays up for the next test: shutting it down unloads the GL driver
-  // each time, which is slow and hides the driver's own allocations from leak checking.
+  GfxShutdown();
 }
 
 std::vector<uint32_t> GfxFixture::Read(const GfxSurface* surface, int32_t x, int32_t y,

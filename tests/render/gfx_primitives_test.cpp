@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "render/gfx.h"
-#include "render/gfx_textures.h"
 #include "tests/render/gfx_fixture.h"
 
 namespace tolv {
@@ -10,16 +9,16 @@ namespace {
 
 class GfxPrimitives : public GfxFixture {
  protected:
-  void TearDown() override {
-    DestroyTexture(&texture_);
-    GfxFixture::TearDown();
-  }
   // A 2 x 2 texture: top-left, top-right, bottom-left, bottom-right.
   const GfxTexture* FourTexels(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br) {
-    const uint32_t texels[4] = {tl, tr, bl, br};
-    EXPECT_TRUE(CreateImageTexture(&texture_, 2, 2, texels, 0));
+    texels_[0] = tl;
+    texels_[1] = tr;
+    texels_[2] = bl;
+    texels_[3] = br;
+    texture_ = GfxTexture{RasterImage{texels_, 2, 2, 2}};
     return &texture_;
   }
+  uint32_t texels_[4] = {};
   GfxTexture texture_{};
 };
 
@@ -142,7 +141,7 @@ TEST_F(GfxPrimitives, TexturedRectangleCopiesTexelsOneForOne) {
   static uint32_t texels[512 * 512];
   for (int y = 0; y < 512; ++y)
     for (int x = 0; x < 512; ++x) texels[y * 512 + x] = 0xFF000000u | (x << 12) | (y * 37 % 4096);
-  ASSERT_TRUE(CreateImageTexture(&texture_, 512, 512, texels, 0));
+  texture_ = GfxTexture{RasterImage{texels, 512, 512, 512}};
   GfxSetRenderTarget(HistorySurfaces[1]);
   GfxDrawQuadUV(0, 1, 256, 513, kWhite, &texture_, 0, 0, 0.5f, 1);
   std::vector<uint32_t> copy = Read(HistorySurfaces[1], 0, 0, 256, 512);
@@ -185,19 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Segments, Lines,
                                            LineCase{"Diagonal", 2, 2, 6, 6, 2, 2, 1, 1, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GfxPrimitives, SameStateDrawsOnceAndChangesFlushInOrder) {
-  const GfxTexture* texture = FourTexels(kGreen, kGreen, kGreen, kGreen);
-  uint64_t before = GfxDrawCallCount();
-  for (int i = 0; i < 100; ++i) GfxDrawQuad(i, 0, i + 1, 1, kRed, nullptr, 1, 1);
-  GfxDrawQuad(0, 0, 50, 1, kWhite, texture, 1, 1);  // over the red ones
-  GfxDrawQuad(0, 0, 10, 1, kBlue, nullptr, 1, 1);   // over the green
-  EXPECT_EQ(Pixel(BackBufferSurface, 5, 0), kBlue);
-  EXPECT_EQ(Pixel(BackBufferSurface, 20, 0), kGreen);
-  EXPECT_EQ(Pixel(BackBufferSurface, 70, 0), kRed);
-  EXPECT_EQ(GfxDrawCallCount() - before, 3u);
-}
-
-TEST_F(GfxPrimitives, AFullBatchIsFlushedWithoutLosingPrimitives) {
+TEST_F(GfxPrimitives, ThousandsOfQuadsAllLand) {
   for (int i = 0; i < 5000; ++i)
     GfxDrawQuad(i % 500, i / 500, i % 500 + 1, i / 500 + 1, kRed, nullptr, 1, 1);
   std::vector<uint32_t> rows = Read(BackBufferSurface, 0, 0, 500, 10);

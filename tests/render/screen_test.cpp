@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/sdl/font_sources.h"
 #include "render/draw_frame.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
@@ -21,7 +20,6 @@ constexpr uint32_t kBlack = 0xFF000000;
 class Screen : public GfxFixture {
  protected:
   void SetUp() override {
-    PlatformUseFontTexturePath("/nonexistent/font.tga");
     GfxFixture::SetUp();
     for (int i = 0; i < kMaxVessels; ++i) ClearTestVessel(&vessels_[i], 0, 0, 0);
     std::memset(&session_, 0, sizeof session_);

@@ -112,6 +112,32 @@ TEST(DecodeWritten, ReadsBackWhatTheFontMakerWrites) {
   EXPECT_EQ(decoded, image);
 }
 
+// A whole file read back as written; one cut short, or of another kind, refused as no TGA.
+TEST(ReadWhole, ReadsAWrittenFileAndRefusesOthers) {
+  const std::string path = ::testing::TempDir() + "tolv-read-" + std::to_string(getpid()) + ".tga";
+  std::vector<uint32_t> image(33 * 5);
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint32_t>(i * 2246822519u);
+  ASSERT_TRUE(WriteTgaFile(path.c_str(), image.data(), 33, 5));
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::vector<uint32_t> pixels;
+  TgaHeader header{};
+  EXPECT_EQ(ReadTga(file, &pixels, &header), TgaRead::Read);
+  std::fclose(file);
+  EXPECT_EQ(header.width, 33);
+  EXPECT_EQ(header.height, 5);
+  EXPECT_EQ(pixels, image);
+
+  for (const long keep : {0L, 17L, static_cast<long>(kTgaHeaderSize + 4 * image.size() - 1)}) {
+    ASSERT_EQ(truncate(path.c_str(), keep), 0);
+    file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ReadTga(file, &pixels, &header), TgaRead::NotTga) << keep << " bytes";
+    std::fclose(file);
+  }
+  std::remove(path.c_str());
+}
+
 }  // namespace
 
 }  // namespace tolv

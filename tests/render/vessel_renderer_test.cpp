@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "platform/sdl/font_sources.h"
 #include "render/gfx.h"
 #include "tests/render/gfx_fixture.h"
 #include "tests/render/vessel_fixture.h"
@@ -21,7 +20,6 @@ constexpr int32_t kSize = 192;  // one world unit per pixel
 class VesselDrawing : public GfxFixture {
  protected:
   void SetUp() override {
-    PlatformUseFontTexturePath("/nonexistent/font.tga");
     GfxFixture::SetUp();
     ClearTestVessel(vessel_.get(), 0, 0, 0);
   }

@@ -4,10 +4,11 @@
 Serves the page (with the golden scripts and a broken one beside it) on loopback, opens it
 through chromedriver and checks: the title screen's picture, a click that splits, the
 pause banner, Escape and the summary line, the refusal of bad parameters and a bad replay,
-and, with --traces, that each golden script replayed at full speed ends on the runner's
-own trace line.
+with --renderer that the page shows the very picture tolvarenk-render draws, and, with --traces, that each golden script replayed
+at full speed ends on the runner's own trace line.
 
-  check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases [--traces]
+  check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases
+                [--renderer tolvarenk-render] [--traces]
 """
 
 import argparse
@@ -17,6 +18,7 @@ import json
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -29,6 +31,10 @@ WIDTH, HEIGHT = 1024, 768
 PAGE_FILES = ("index.html", "tolvarenk.js", "tolvarenk.wasm")
 # Rows inside the panels but below the fence, for one panel and for two.
 BELOW_FENCE = (596, 632)
+# Two splits and a removal, then a pause long enough after them for the window to be resized
+# and given back while the game plays.
+STILL_SCRIPT = "seed 5\n2 left 512 384\n40 left 200 384\n90 right 800 384\n400 key 32\n"
+STILL_FRAMES = 420
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -83,6 +89,12 @@ def first_difference(got, expected):
               min(len(got), len(expected)))
     return "; they part at byte %d: ...%s... against ...%s..." % (
         at, got[max(0, at - 40):at + 40], expected[max(0, at - 40):at + 40])
+
+
+def differing(got, expected):
+    """How many pixels of two pictures of one size differ in red, green or blue."""
+    return sum(1 for y in range(expected.height) for x in range(expected.width)
+               if got.pixel(x, y) != expected.pixel(x, y))
 
 
 def count(picture, box, test):
@@ -266,6 +278,26 @@ class Checks:
             self.expect(got == trace, "%s: its last trace line is the runner's%s"
                         % (name, first_difference(got, trace)))
 
+    def renderers_picture(self, drawn):
+        print("the renderer's picture on the page (still.script)")
+        self.open("?replay=still.script")
+        self.wait_frames(30)
+        # A wider window for a while: the picture scaled down, then back to its own size.
+        self.browser.fit_viewport(1280, 720)
+        frame = self.hook("frame")
+        self.wait_frames(frame + 10)
+        self.browser.fit_viewport(WIDTH, HEIGHT)
+        self.browser.wait_for("return JSON.parse(window.tolvarenk.trace()).paused === 1", 60)
+        self.wait_frames(self.hook("frame") + 2)
+        # The page's status line would cover a corner of the picture.
+        self.browser.run("document.getElementById('status').hidden = true")
+        shown = self.browser.screenshot()
+        same_size = (shown.width, shown.height) == (drawn.width, drawn.height)
+        differ = differing(shown, drawn) if same_size else shown.width * shown.height
+        self.expect(same_size and differ == 0,
+                    "the paused picture is the renderer's, pixel for pixel (%d pixels differ)"
+                    % differ)
+
     def replay_then_live(self):
         print("a replay, then the player's own clicks")
         self.open("?replay=seeded.script")
@@ -301,6 +333,8 @@ def main():
     parser.add_argument("--cases", required=True, help="tests/sim/cases")
     parser.add_argument("--sessions", help="tests/session/loop_cases: each script with the "
                         "runner's summary and last trace line beside it")
+    parser.add_argument("--renderer", help="tolvarenk-render of the native build: the page must "
+                        "show the picture it draws")
     parser.add_argument("--traces", action="store_true", help="replay the golden scripts too")
     args = parser.parse_args()
 
@@ -319,6 +353,16 @@ def main():
         # A script that names its own seed, as a recording does.
         with open(os.path.join(site, "seeded.script"), "w") as seeded:
             seeded.write("seed 11\n2 left 512 384\n")
+        drawn = None
+        if args.renderer:
+            still = os.path.join(site, "still.script")
+            with open(still, "w") as f:
+                f.write(STILL_SCRIPT)
+            picture = os.path.join(site, "still.png")
+            subprocess.run([args.renderer, "--frames", str(STILL_FRAMES), "--script", still,
+                            "--png", picture], check=True, stdout=subprocess.DEVNULL)
+            with open(picture, "rb") as f:
+                drawn = webdriver.decode_png(f.read())
         server = serve(site)
         base = "http://127.0.0.1:%d" % server.server_address[1]
         try:
@@ -330,6 +374,8 @@ def main():
                 checks.seed_line()
                 checks.bad_input()
                 checks.replay_then_live()
+                if drawn is not None:
+                    checks.renderers_picture(drawn)
                 if args.sessions:
                     checks.same_sessions(args.sessions)
                 if args.traces:

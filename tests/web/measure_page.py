@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Measures the browser version in headless Chromium (WebGL 2 on SwiftShader).
+"""Measures the browser version in headless Chromium (its GL on SwiftShader).
 
 Prints the size of the page's files (as served and gzip-compressed), the page time from
 opening the page to its first frame (median of fresh browsers), the frame rate at the
 game's own pace, and the drawn frame's cost: the desktop benchmark's full row of 16
 mid-game vessels on the benchmark page (bench/web), and a full row played in the page at
-full speed, each frame's drawing waited for; as medians.
+full speed, each picture in the page's canvas when its frame returns; as medians.
 
   measure_page.py PAGE_DIR --script bench/full_row.script [--runs 5]
 """
@@ -72,7 +72,7 @@ def bench_page(base):
             "return gl.getParameter(names ? names.UNMASKED_RENDERER_WEBGL : gl.RENDERER)")
     if isinstance(result, str):
         raise RuntimeError("the drawing benchmark failed: " + result)
-    print("on %s, each frame waited for:" % renderer)
+    print("in Chromium (its GL: %s), each frame:" % renderer)
     for name, what in (("drawn", "drawn frame, the desktop benchmark's 16 mid-game vessels "
                                  "(BM_DrawFrame's load)"),
                        ("empty", "the frame with nothing drawn (BM_DrawEmptyFrame)")):
@@ -95,7 +95,7 @@ def drawn_frames(base, script, runs):
             frames1, ms1 = browser.run(sample)
             vessels = check_page.json.loads(browser.run("return window.tolvarenk.trace()"))
         costs.append((ms1 - ms0) / (frames1 - frames0))
-    print("drawn frame, %d vessels, drawing waited for: median %.2f ms (%s)"
+    print("drawn frame, %d vessels, at full speed: median %.2f ms (%s)"
           % (vessels["count"], statistics.median(costs), ", ".join("%.2f" % c for c in costs)))
 
 

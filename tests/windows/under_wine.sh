@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Runs the Windows package under wine, unpacked where a player would put it, and checks it
 # against the Linux build: the game's resources, the runner's answers and its traces byte
-# for byte, and the game, alone in a folder, in a real X server (Xvfb) through screenshots.
-# Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner and tools)
+# for byte, the renderer's pictures byte for byte, and the game, alone in a folder, in a real
+# X server (Xvfb) through screenshots.
+# Usage: under_wine.sh ZIP HOST_BUILD [PICTURE_HASH_EXE]
+#   HOST_BUILD: the native runner, renderer and tools; PICTURE_HASH_EXE: the Windows build of
+#   tolvarenk-picturehash, whose hashes of the golden games' pictures must be the native one's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib.sh"
 zip=$1
 host=$2
+picture_hash_exe=${3:-}
 sim=$host/apps/tolvarenk-sim/tolvarenk-sim
+renderer=$host/apps/tolvarenk-render/tolvarenk-render
 scriptgen=$host/tools/script_gen/tolvarenk-scriptgen
 golden=$root/tests/sim/golden
 
@@ -44,6 +49,7 @@ alone="$work/nur das spiel"
 mkdir -p "$alone"
 cp "$package/tolvarenk.exe" "$alone/"
 game_exe=$alone/tolvarenk.exe
+render_exe=$package/tolvarenk-render.exe
 
 passed=0
 failed=0
@@ -64,7 +70,8 @@ check() {
 # The programs and what a player reads, and nothing else.
 package_holds_its_files() {
   local want got
-  want=$(printf '%s\n' LICENSE.txt README.txt font-licence.txt tolvarenk-sim.exe tolvarenk.exe)
+  want=$(printf '%s\n' LICENSE.txt README.txt font-licence.txt tolvarenk-render.exe \
+    tolvarenk-sim.exe tolvarenk.exe)
   got=$(cd "$package" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
   [ "$got" = "$want" ] || { echo "  the package holds: $(echo $got)" >&2; return 1; }
 }
@@ -255,21 +262,63 @@ check "game refuses a log that is the replayed script in another case" \
 check "game refuses a log that is its recording in another case" refused_in_a_box_untouched \
   --seed 1 --record "$work/r.script" --log "$work/R.SCRIPT"
 
+# -- the renderer: the pictures of a golden game (its pause among them) and of a full row
+# drawn by both renderers, compared byte for byte
+
+same_pictures() {
+  local name=$1
+  shift
+  "$renderer" "$@" --png "$work/$name.linux.png" --webp "$work/$name.linux.webp" \
+    >/dev/null 2>&1 || return 1
+  win "$render_exe" "$@" --png "$work/$name.windows.png" --webp "$work/$name.windows.webp" \
+    >/dev/null 2>&1 </dev/null || return 1
+  cmp "$work/$name.linux.png" "$work/$name.windows.png" >&2 &&
+    cmp "$work/$name.linux.webp" "$work/$name.windows.webp" >&2
+}
+check "renderer: golden pause, PNG and WebP" same_pictures pause --seed 3333 --frames 300 \
+  --script "$golden/pause.script" --every 10
+check "renderer: the README's full row, PNG and WebP" same_pictures full_row --frames 480 \
+  --script "$root/docs/split_to_full_row.script" --every 8 --scale 0.25
+
+# The hashes of the golden games' pictures at the frames every machine must draw alike.
+same_picture_hashes() {
+  local name=$1 seed=$2
+  shift 2
+  # The pictures the programs have compiled in, as the host's tools made them. (The tool
+  # reads its files by their names in the system's code page: plain ones here.)
+  cp "$host/apps/tolvarenk/font.tga" "$host/tools/make_banner/banner.tga" "$work/"
+  local args=("$work/font.tga" "$work/banner.tga" "$seed" "$golden/$name.script" "$@")
+  "$host/tools/picture_hash/tolvarenk-picturehash" "${args[@]}" >"$work/$name.hashes.linux" &&
+    win "$picture_hash_exe" "${args[@]}" </dev/null | tr -d '\r' >"$work/$name.hashes.windows" &&
+    [ "$(wc -l <"$work/$name.hashes.linux")" -eq $# ] &&
+    cmp "$work/$name.hashes.linux" "$work/$name.hashes.windows" >&2
+}
+if [ -n "$picture_hash_exe" ]; then
+  while read -r name frames; do
+    seed=$(awk -v n="$name" '$1 == n { print $2 }' "$golden/traces.txt")
+    # shellcheck disable=SC2086
+    check "picture hashes of golden $name at frames $frames" same_picture_hashes "$name" "$seed" \
+      $frames
+  done < <(grep '^[a-z]' "$golden/pictures.txt")
+fi
+
 # -- the game
 
-# Starts the game; sets window, and left and top: the corner of its picture on the screen
-# (wine draws the window's frame itself, around a child that holds the picture).
+# Starts the game; sets window, and left and top: the corner of its picture on the screen.
+# Wine draws the window's frame itself inside the X window: borders of one width left, right
+# and below the 1,024 x 768 picture, the title bar and a border above it.
 start_game() {
   win "$game_exe" "$@" >"$work/game.out" 2>"$work/game.log" </dev/null &
   game_pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1)
   [ -n "$window" ] || { tail -n 5 "$work/game.log" >&2; return 1; }
-  local picture
-  picture=$(xwininfo -children -id "$window" | awk '$1 ~ /^0x/ && / 1024x768[+]/ { print $1; exit }')
-  local geometry
-  geometry=$(xwininfo -id "${picture:-$window}")
-  left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
-  top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
+  local geometry width height border
+  geometry=$(xwininfo -id "$window")
+  width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")
+  height=$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")
+  border=$(((width - 1024) / 2))
+  left=$(($(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry") + border))
+  top=$(($(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry") + height - 768 - border))
   sleep 1
 }
 
@@ -303,7 +352,8 @@ pause_shows_banner() {
 }
 
 escape_ends_with_0() {
-  xdotool key --window "$window" Escape
+  # The press alone: the game ends on it, and a release could find its window gone.
+  xdotool keydown --window "$window" Escape
   local code=0
   timeout 20 tail --pid="$game_pid" -f /dev/null || return 1
   wait "$game_pid" || code=$?
