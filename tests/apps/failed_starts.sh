@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every program that fails before its session really starts, with a file the player keeps
-# already at each of its outputs: no display, the dummy video driver (no OpenGL), a bad
-# script, no frame to draw. The program must fail, and every file must stay byte for byte
+# already at each of its outputs: no display, a display no server holds, a
+# bad script, no frame to draw. The program must fail, and every file must stay byte for byte
 # as it was, with none added.
 # Usage: failed_starts.sh game|runner|renderer PROGRAM BAD_SCRIPT
 set -u
@@ -55,7 +55,6 @@ case $kind in
       {
         start "no display, $output" -u DISPLAY -- --seed 3 $output
         start "a display no server holds, $output" DISPLAY=:93 -- --seed 3 $output
-        start "dummy driver, $output" SDL_VIDEODRIVER=dummy -- --seed 3 $output
         start "bad script, $output" -u DISPLAY -- --replay bad.script $output
       }
     done

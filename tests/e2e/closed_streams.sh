@@ -52,7 +52,7 @@ for closed in 0 1 2 all; do
   close_and_run "$closed" "$name" "$game" --seed 3 --record "$work/$name.script"
   window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
     fail "$name: no window appeared within 15 s"
-  xdotool key --window "$window" Escape
+  press_escape
   wait_game "$name" 10
   [ "$(head -n1 "$work/$name.script")" = "seed 3" ] || fail "$name: the recording does not start with its seed"
   summary=$("$runner" --frames 100000000 --script "$work/$name.script") ||

@@ -78,7 +78,7 @@ cut() {
 launch size_limit bash -c 'ulimit -f 4; exec "$0" "$@"' -- --replay "$work/busy.script" \
   --record "$work/size_limit.script"
 sleep 5
-xdotool key --window "$window" Escape
+press_escape
 ends size_limit 0
 cut size_limit
 
@@ -91,7 +91,7 @@ if unshare -rm true 2>/dev/null; then
     head -c 61440 /dev/zero >"$0/fill" && "$@"; code=$?; cp "$0/disk_full.script" "$0.script"
     exit $code' "$full" -- --replay "$work/busy.script" --record "$full/disk_full.script"
   sleep 5
-  xdotool key --window "$window" Escape
+  press_escape
   ends disk_full 0
   mv "$full.script" "$work/disk_full.script"
   cut disk_full
@@ -109,7 +109,7 @@ exec 4<&-
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tolvarenk$' | head -n1) ||
   fail "broken_output: no window appeared"
 sleep 1
-xdotool key --window "$window" Escape
+press_escape
 ends broken_output 1
 grep -q "cannot write the output" "$work/broken_output.err" || fail "broken_output: not told"
 whole broken_output
@@ -123,7 +123,7 @@ timeout 15 "$game" --seed 9 --record "$work/shared.script" >"$work/second.out" 2
 [ "$code" -eq 2 ] || fail "second: exit code $code, expected 2"
 grep -q "the recording $work/shared.script is busy" "$work/second.err" ||
   fail "second: $(cat "$work/second.err")"
-xdotool key --window "$window" Escape
+press_escape
 ends shared 0
 whole shared
 
