@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "session/maker.h"
+
 namespace tolv {
 
 namespace {
 
-constexpr size_t kLineSize = 64;
+constexpr size_t kLineSize = 2 * kMakerTextSize + 32;
 
 bool Fail(Recording* recording) {
   recording->failed = true;
@@ -56,11 +58,14 @@ size_t FrameInputEvents(const InputState& input, int32_t frame,
   return count;
 }
 
-bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed) {
+bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed,
+                    const char* program) {
   *recording = Recording{file, path, false, 0};
-  char line[kLineSize];
-  FormatSeedLine(seed, line, sizeof line);
-  return Write(recording, line) && Flush(recording);
+  char seedLine[kLineSize];
+  char makerLine[kLineSize];
+  FormatSeedLine(seed, seedLine, sizeof seedLine);
+  FormatMakerLine(program, kGameVersionNumber, kFramesVersion, makerLine, sizeof makerLine);
+  return Write(recording, seedLine) && Write(recording, makerLine) && Flush(recording);
 }
 
 bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& input) {
@@ -75,11 +80,20 @@ bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& inp
   return Flush(recording);
 }
 
-bool EndRecording(Recording* recording, int32_t framesRun, const char* summary) {
+bool RecordCheck(Recording* recording, const ScriptCheck& check) {
+  char line[kLineSize];
+  FormatCheckLine(check, line, sizeof line);
+  return Write(recording, line) && Flush(recording);
+}
+
+bool EndRecording(Recording* recording, int32_t framesRun, const ScriptCheck* last,
+                  const char* summary) {
+  char checkLine[kLineSize] = "";
+  if (last != nullptr) FormatCheckLine(*last, checkLine, sizeof checkLine);
   char line[kLineSize];
   FormatScriptEvent(ScriptEvent{framesRun, ScriptEventKind::Key, kKeyEscape, 0}, line, sizeof line);
-  return Write(recording, line) && Write(recording, "# ") && Write(recording, summary) &&
-         Write(recording, "\n") && Flush(recording);
+  return Write(recording, checkLine) && Write(recording, line) && Write(recording, "# ") &&
+         Write(recording, summary) && Write(recording, "\n") && Flush(recording);
 }
 
 void DescribeRecordingFault(const Recording& recording, char* text, size_t textSize) {

@@ -13,7 +13,6 @@ namespace tolv {
 
 namespace {
 
-constexpr char kProgram[] = "tolvarenk-render";
 constexpr int kExitBadInput = 2;
 constexpr int kExitFailed = 1;
 
@@ -51,15 +50,22 @@ int main(int argc, char** argv) {
   }
   ScriptFile script;
   LogFile log;
-  if (!LoadRunScript(&options.run, &script, error, sizeof error) ||
-      !StartDebugLog(options.run.logPath, script.identity, &log, error, sizeof error)) {
+  if (!LoadRunScript(&options.run, &script, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  if (!AcceptRunScript(options.run, script.script, kProgram, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitParted;
+  }
+  if (!StartDebugLog(options.run.logPath, script.identity, &log, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   int exitCode = kExitFailed;
   if (StartOffscreenDrawing()) {
     StartUpVesselSlots();
-    exitCode = RenderRun(options, script.script, stdout, stderr);
+    exitCode = RenderRun(options, script.script, options.run.scriptPath, stdout, stderr);
     PlatformStopDrawing();
     PlatformQuit();
   }

@@ -5,7 +5,7 @@
 namespace tolv {
 
 const char kRenderUsage[] =
-    "usage: tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]\n"
+    "usage: tolvarenk-render --seed S --frames N [--script FILE] [--log FILE] [--ignore-checks]\n"
     "                        [--png FILE] [--webp FILE [--every K] [--scale F]]\n";
 
 OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
@@ -33,6 +33,7 @@ OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOption
     FailCommandLine(&line, "nothing to draw: give --png FILE, --webp FILE or both");
     return OptionsResult::Error;
   }
+
   return OptionsResult::Run;
 }
 

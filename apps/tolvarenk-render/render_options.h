@@ -8,7 +8,7 @@
 namespace tolv {
 
 // The picture renderer's command line: the runner's run, and what to draw of it.
-//   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]
+//   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE] [--ignore-checks]
 //                    [--png FILE] [--webp FILE [--every K] [--scale F]]
 
 constexpr int32_t kDefaultEvery = 2;

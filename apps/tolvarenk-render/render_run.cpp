@@ -14,7 +14,6 @@ namespace tolv {
 
 namespace {
 
-constexpr char kProgram[] = "tolvarenk-render";
 constexpr int kExitPictureFailed = 1;
 constexpr int32_t kFrameMs = 16;
 
@@ -130,7 +129,8 @@ void DropPictures(Pictures* pictures) {
 
 }  // namespace
 
-int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FILE* err) {
+int RenderRun(const RenderOptions& options, const Script& script, const char* scriptName,
+              FILE* out, FILE* err) {
   Pictures pictures{};
   if (!OpenPictures(options, &pictures, err)) {
     DropPictures(&pictures);
@@ -142,7 +142,8 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   ConstructVesselSlots();
   KeptSession kept;
   HistoryStrip history;
-  PrepareKeptSession(&kept, options.run.seed, &script);
+  PrepareKeptSession(&kept, kProgram, options.run.seed, &script);
+  kept.checking = !options.run.ignoreChecks;
   StartKeptSession(&kept, VesselSlots());
   StartHistory(&history);
 
@@ -157,10 +158,16 @@ int RenderRun(const RenderOptions& options, const Script& script, FILE* out, FIL
   }
   ok = ok && FinishPictures(&pictures, options, err);
   DropPictures(&pictures);
-  char summary[kSummarySize];
-  FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
-  std::fprintf(out, "%s\n", summary);
+  char text[512];
+  if (kept.parted) {
+    DescribeParting(kept, scriptName, text, sizeof text);
+    std::fprintf(err, "%s: %s\n", kProgram, text);
+  } else {
+    FormatSummary(kept.framesRun, kept.state, text, sizeof text);
+    std::fprintf(out, "%s\n", text);
+  }
   DestroyVesselSlots();
+  if (kept.parted) return kExitParted;
   return ok ? 0 : kExitPictureFailed;
 }
 

@@ -12,9 +12,15 @@ namespace tolv {
 
 namespace {
 
-constexpr char kProgram[] = "tolvarenk-sim";
 constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
+
+// --verify needs something to compare.
+bool HasChecks(const SimOptions& options, const Script& script, char* error, size_t errorSize) {
+  if (!options.verify || script.checkCount > 0) return true;
+  std::snprintf(error, errorSize, "%s has no check lines to verify", options.scriptPath);
+  return false;
+}
 
 }  // namespace
 
@@ -40,7 +46,15 @@ int main(int argc, char** argv) {
   ScriptFile script;
   LogFile log;
   if (!LoadRunScript(&options, &script, error, sizeof error) ||
-      !StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+      !HasChecks(options, script.script, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  if (!AcceptRunScript(options, script.script, kProgram, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitParted;
+  }
+  if (!StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }

@@ -27,6 +27,8 @@ namespace tolv {
 
 namespace {
 
+constexpr char kProgram[] = "tolvarenk-web";
+
 // At ?speed=max, frames run back to back for this long before the page gets to repaint.
 constexpr double kMaxSpeedSliceMs = 30.0;
 constexpr size_t kTraceLineCapacity = size_t{1} << 20;
@@ -106,7 +108,7 @@ void Start(int32_t seed) {
     Fail(PlatformFailure());
     return;
   }
-  PrepareKeptSession(&page.kept, seed, &page.replay.script);
+  PrepareKeptSession(&page.kept, kProgram, seed, &page.replay.script);
   StartKeptSession(&page.kept, VesselSlots());
   StartHistory(&page.history);
   PlatformShowWindow();

@@ -5,8 +5,8 @@
 namespace tolv {
 
 const char kGameUsage[] =
-    "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]\n"
-    "                 [--help] [--version]\n";
+    "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--ignore-checks]\n"
+    "                 [--fullscreen] [--log FILE] [--help] [--version]\n";
 
 const char kGameVersion[] = "tolvarenk " TOLV_VERSION "\n";
 
@@ -16,7 +16,9 @@ const char kGameOptionsAndControls[] =
     "  --record FILE   keep the session in FILE as a script that tolvarenk-sim and\n"
     "                  --replay play again exactly\n"
     "  --replay FILE   play a script (a recording or any tolvarenk-sim script) in the\n"
-    "                  window, then go on live when its events are used up\n"
+    "                  window, then go on live when its events are used up; a\n"
+    "                  recording's check lines are compared as they pass\n"
+    "  --ignore-checks replay a recording of other frames anyway, its checks unread\n"
     "  --fullscreen    start in full screen\n"
     "  --log FILE      write the debug log to FILE (- for standard error)\n"
     "  --help          show this text\n"
@@ -44,6 +46,8 @@ GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOption
       read = ReadFileValue(&line, option, &options->recordPath);
     } else if (IsOption(option, "--replay")) {
       read = ReadFileValue(&line, option, &options->replayPath);
+    } else if (IsOption(option, "--ignore-checks")) {
+      options->ignoreChecks = true;
     } else if (IsOption(option, "--log")) {
       read = ReadFileValue(&line, option, &options->logPath);
     } else if (IsOption(option, "--fullscreen")) {

@@ -6,14 +6,15 @@
 namespace tolv {
 
 // The game's command line:
-//   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]
-//             [--help] [--version]
+//   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--ignore-checks] [--fullscreen]
+//             [--log FILE] [--help] [--version]
 
 struct GameOptions {
   int32_t seed;            // slot 0's random source, 0..32,767
   bool seedGiven;          // false: the replayed script's seed line, else the clock's
   const char* recordPath;  // nullptr: not recorded
   const char* replayPath;  // nullptr: played live from the start
+  bool ignoreChecks;       // replay a recording of other frames, its check lines unread
   const char* logPath;     // nullptr: no debug log; "-": standard error
   bool fullscreen;         // start in desktop full screen
 };

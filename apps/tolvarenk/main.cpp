@@ -13,6 +13,7 @@
 #include "render/draw_frame.h"
 #include "session/kept_session.h"
 #include "session/log_file.h"
+#include "session/maker.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
 #include "session/start_up.h"
@@ -28,9 +29,11 @@ namespace {
 constexpr char kProgram[] = "tolvarenk";
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
+constexpr int kExitParted = 4;  // the replay is of other frames, or parted from them
 
 KeptSession kept;
 HistoryStrip history;
+const char* replayName;  // names the replayed script in messages
 
 // A start-up failure is told, on standard error and in a message box where one can be
 // shown, instead of ending silently.
@@ -47,9 +50,20 @@ void TellRecordingLoss() {
     std::fprintf(stderr, "%s: %s; the game goes on without it\n", kProgram, text);
 }
 
+// A replay that parts from its recording stops the game there, said on standard error and
+// in a message box.
+void TellParting() {
+  char text[512];
+  DescribeParting(kept, replayName, text, sizeof text);
+  std::fprintf(stderr, "%s: %s\n", kProgram, text);
+  PlatformShowFailure(kProgram, text);
+  InputDestroy(&kept.input);
+}
+
 void RunFrame() {
   if (!StepSession(&kept)) return;
   TellRecordingLoss();
+  if (kept.parted) TellParting();
   DrawFrame(&kept.state, &history);
 }
 
@@ -69,7 +83,7 @@ int Play(const GameOptions& options) {
   PlatformRunFrames(&kept.input, RunFrame);
   PlatformStopDrawing();
   PlatformQuit();
-  return 0;
+  return kept.parted ? kExitParted : 0;
 }
 
 // The seed: --seed, else the replayed script's seed line, else the clock's.
@@ -96,14 +110,15 @@ bool StartRecording(const GameOptions& options, const FileIdentity& script, FILE
 }
 
 // The recording is finished before the summary reaches standard output, so that nothing
-// done with the output (a closed pipe) can cost the recording its end.
+// done with the output (a closed pipe) can cost the recording its end. A replay that
+// parted has no summary to give.
 void EndSession(FILE* record) {
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);
   TellRecordingLoss();
   if (record != nullptr) std::fclose(record);
-  std::printf("%s\n", summary);
+  if (!kept.parted) std::printf("%s\n", summary);
   std::fflush(stdout);
 }
 
@@ -116,6 +131,12 @@ int Run(const GameOptions& options) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
+  replayName = options.replayPath;
+  if (!options.ignoreChecks &&
+      !AcceptReplayFrames(script.script, replayName, kProgram, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitParted;
+  }
   LogFile log{};
   if (LogsToStandardError(options)) {
     SetDebugSink(nullptr, nullptr);
@@ -123,7 +144,8 @@ int Run(const GameOptions& options) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
-  PrepareKeptSession(&kept, seed, &script.script);
+  PrepareKeptSession(&kept, kProgram, seed, &script.script);
+  kept.checking = !options.ignoreChecks;
   FILE* record = nullptr;
   if (!StartRecording(options, script.identity, &record, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
@@ -132,7 +154,7 @@ int Run(const GameOptions& options) {
   }
   StartUpVesselSlots();
   int code = Play(options);
-  if (code == 0) {
+  if (code == 0 || code == kExitParted) {
     EndSession(record);
   } else if (record != nullptr) {
     std::fclose(record);

@@ -11,6 +11,7 @@
 
 #include "case_name.h"
 #include "file_text.h"
+#include "session/maker.h"
 #include "session/script_player.h"
 #include "session/summary.h"
 #include "session_fixture.h"
@@ -127,7 +128,7 @@ TEST_P(RecordingRoundTrip, ReplaysToTheSameFrame) {
       << error << "\n"
       << text;
   InputState replayed{};
-  ScriptPlayer player{&script, 0};
+  ScriptPlayer player{&script, 0, 0};
   FeedScriptFrame(&player, 40, &replayed);
   EXPECT_EQ(ScriptEventsLeft(player), 0u);
 
@@ -145,30 +146,54 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RecordingRoundTrip, ::testing::ValuesIn(kRoundT
                            return CaseName(info.param.name);
                          });
 
-TEST(Recording, WritesTheSeedEachConsumedInputTheEndAndTheSummary) {
+// A recording's first two lines: its seed and its maker, this build.
+std::string RecordingStart(int32_t seed, const char* program) {
+  return "seed " + std::to_string(seed) + "\nmaker " + program + " " + kGameVersionNumber +
+         " frames " + std::to_string(kFramesVersion) + "\n";
+}
+
+TEST(Recording, WritesTheSeedTheMakerEachConsumedInputTheChecksTheEndAndTheSummary) {
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   Recording recording;
-  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 77));
-  EXPECT_EQ(FileText(file), "seed 77\n");  // on disk at once, before any frame
+  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 77, "tolvarenk"));
+  const std::string start = RecordingStart(77, "tolvarenk");
+  EXPECT_EQ(FileText(file), start);  // on disk at once, before any frame
   std::fseek(file, 0, SEEK_END);
 
   InputState input{};
   EXPECT_TRUE(RecordFrameInput(&recording, 0, input));
+  EXPECT_TRUE(RecordCheck(&recording, ScriptCheck{0, 0x0123456789abcdefull}));
+  EXPECT_EQ(FileText(file), start + "0 check 0123456789abcdef\n");  // flushed with its frame
+  std::fseek(file, 0, SEEK_END);
   InputLeftButtonDown(&input, kButtonLeft, 512, 384);
   EXPECT_TRUE(RecordFrameInput(&recording, 3, input));
   input = InputState{};
   InputKeyDown(&input, kKeySpace);
   InputWheel(&input, -120);
   EXPECT_TRUE(RecordFrameInput(&recording, 9, input));
-  EXPECT_TRUE(EndRecording(&recording, 12, "frames 12 vessels 2 score 0 over 0"));
-  EXPECT_EQ(FileText(file),
-            "seed 77\n"
-            "3 left 512 384\n"
-            "9 key 32\n"
-            "9 wheel -120\n"
-            "12 key 27\n"
-            "# frames 12 vessels 2 score 0 over 0\n");
+  const ScriptCheck last{11, 0xfedcba9876543210ull};
+  EXPECT_TRUE(EndRecording(&recording, 12, &last, "frames 12 vessels 2 score 0 over 0"));
+  EXPECT_EQ(FileText(file), start +
+                                "0 check 0123456789abcdef\n"
+                                "3 left 512 384\n"
+                                "9 key 32\n"
+                                "9 wheel -120\n"
+                                "11 check fedcba9876543210\n"
+                                "12 key 27\n"
+                                "# frames 12 vessels 2 score 0 over 0\n");
+  std::fclose(file);
+}
+
+// A session whose last frame was checked already, or that ran none, ends without another.
+TEST(Recording, EndsWithoutACheckWhenNoneIsDue) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  Recording recording;
+  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 1, "tolvarenk-web"));
+  EXPECT_TRUE(EndRecording(&recording, 0, nullptr, "frames 0 vessels 1 score 0 over 0"));
+  EXPECT_EQ(FileText(file), RecordingStart(1, "tolvarenk-web") +
+                                "0 key 27\n# frames 0 vessels 1 score 0 over 0\n");
   std::fclose(file);
 }
 
@@ -176,7 +201,7 @@ TEST(Recording, AFileThatCannotBeWrittenFailsAtTheStart) {
   FILE* file = std::fopen("/dev/full", "w");
   ASSERT_NE(file, nullptr);
   Recording recording;
-  EXPECT_FALSE(BeginRecording(&recording, file, "/dev/full", 1));
+  EXPECT_FALSE(BeginRecording(&recording, file, "/dev/full", 1, "tolvarenk"));
   EXPECT_EQ(recording.error, ENOSPC);
   char text[128];
   DescribeRecordingFault(recording, text, sizeof text);
@@ -193,7 +218,7 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
   FILE* file = fdopen(ends[1], "w");
   ASSERT_NE(file, nullptr);
   Recording recording;
-  ASSERT_TRUE(BeginRecording(&recording, file, "pipe", 1));
+  ASSERT_TRUE(BeginRecording(&recording, file, "pipe", 1, "tolvarenk"));
   close(ends[0]);
   InputState input{};
   InputKeyDown(&input, kKeySpace);
@@ -201,7 +226,8 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
   EXPECT_EQ(recording.error, EPIPE);
   EXPECT_TRUE(recording.failed);
   EXPECT_FALSE(RecordFrameInput(&recording, 6, input));
-  EXPECT_FALSE(EndRecording(&recording, 7, "frames 7 vessels 1 score 0 over 0"));
+  EXPECT_FALSE(RecordCheck(&recording, ScriptCheck{6, 1}));
+  EXPECT_FALSE(EndRecording(&recording, 7, nullptr, "frames 7 vessels 1 score 0 over 0"));
   std::fclose(file);
   std::signal(SIGPIPE, SIG_DFL);
 }
