@@ -20,6 +20,16 @@ void RelinkInto(GameVessel* vessel) {
   vessel->playerRock = &vessel->rock[vessel->playerIndex];
 }
 
+// The whole record, but the destination's own contact buffer.
+void CopyKeepingPairs(const GameVessel* source, GameVessel* destination, Pair* ownPairs,
+                      int32_t ownCapacity) {
+  std::memcpy(static_cast<void*>(destination), source, sizeof(GameVessel));
+  destination->pair = ownPairs;
+  destination->nPairMax = ownCapacity;
+  EmptyPairList(destination);
+  RelinkInto(destination);
+}
+
 }  // namespace
 
 void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
@@ -31,11 +41,11 @@ void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
   Pair* const ownPairs = destination->pair;
   const int32_t ownCapacity = destination->nPairMax;
 
-  std::memcpy(static_cast<void*>(destination), source, sizeof(GameVessel));
-  destination->pair = ownPairs;
-  destination->nPairMax = ownCapacity;
-  EmptyPairList(destination);
-  RelinkInto(destination);
+  CopyKeepingPairs(source, destination, ownPairs, ownCapacity);
+}
+
+void RestoreGameVessel(const GameVessel* image, GameVessel* slot) {
+  CopyKeepingPairs(image, slot, slot->pair, slot->nPairMax);
 }
 
 }  // namespace tolv

@@ -1,13 +1,16 @@
 #include "render/draw_frame.h"
 
 #include "render/gfx.h"
+#include "render/replay_indicator.h"
 
 namespace tolv {
 
-void DrawFrame(const SessionState* session, HistoryStrip* strip, CanvasSharing sharing) {
+void DrawFrame(const SessionState* session, HistoryStrip* strip, CanvasSharing sharing,
+               const ViewerState* viewer) {
   GfxBeginFrame();
-  if (!session->paused) UpdateHistory(session, strip);
+  if (!session->paused && (viewer == nullptr || viewer->moved)) UpdateHistory(session, strip);
   ComposeScreen(session, strip, sharing);
+  DrawReplayIndicator(viewer);
   GfxEndFrame();
 }
 

@@ -29,7 +29,14 @@ const char kGameOptionsAndControls[] =
     "  right click     remove a vessel; with one left after a game over, restart\n"
     "  space, wheel    pause and go on (wheel back pauses, forward goes on)\n"
     "  F11             full screen on and off\n"
-    "  Escape          quit\n";
+    "  Escape          quit\n"
+    "\n"
+    "while a replay plays (the game reads none of these):\n"
+    "  P               hold the replay and go on\n"
+    "  .               one frame forward while held\n"
+    "  up, down        faster, slower: 1/8x to 16x, then as fast as possible\n"
+    "  left, right     ten seconds back, forward\n"
+    "  Home            back to the start\n";
 
 GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOptions* options,
                                    char* error, size_t errorSize) {

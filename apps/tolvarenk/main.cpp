@@ -14,6 +14,7 @@
 #include "session/kept_session.h"
 #include "session/log_file.h"
 #include "session/maker.h"
+#include "session/replay_viewer.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
 #include "session/start_up.h"
@@ -32,6 +33,7 @@ constexpr int kExitBadInput = 2;
 constexpr int kExitParted = 4;  // the replay is of other frames, or parted from them
 
 KeptSession kept;
+ReplayViewer viewer;
 HistoryStrip history;
 const char* replayName;  // names the replayed script in messages
 
@@ -61,10 +63,10 @@ void TellParting() {
 }
 
 void RunFrame() {
-  if (!StepSession(&kept)) return;
+  const bool goesOn = RunPacedFrame(&viewer, &kept, INT32_MAX);
   TellRecordingLoss();
   if (kept.parted) TellParting();
-  DrawFrame(&kept.state, &history);
+  if (goesOn) DrawFrame(&kept.state, &history, CanvasSharing::Shared, &viewer.shown);
 }
 
 int Play(const GameOptions& options) {
@@ -78,6 +80,7 @@ int Play(const GameOptions& options) {
   }
   std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
   StartKeptSession(&kept, VesselSlots());
+  StartViewer(&viewer, &kept);
   PlatformShowWindow();
   StartHistory(&history);
   PlatformRunFrames(&kept.input, RunFrame);
@@ -113,6 +116,7 @@ bool StartRecording(const GameOptions& options, const FileIdentity& script, FILE
 // done with the output (a closed pipe) can cost the recording its end. A replay that
 // parted has no summary to give.
 void EndSession(FILE* record) {
+  FinishViewing(&viewer, &kept);
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);

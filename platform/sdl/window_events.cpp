@@ -28,6 +28,36 @@ void Wheel(const SDL_MouseWheelEvent& wheel, InputState* input) {
   if (notches != 0) InputWheel(input, notches * kWheelNotch);
 }
 
+// The replay viewer's keys, none of which the game reads: P, the full stop, the arrows and
+// Home.
+void ViewerKeyDown(SDL_Keycode key, InputState* input) {
+  switch (key) {
+    case SDLK_p:
+      InputViewerKey(input, ViewerKey::Pause);
+      break;
+    case SDLK_PERIOD:
+      InputViewerKey(input, ViewerKey::Step);
+      break;
+    case SDLK_UP:
+      InputViewerKey(input, ViewerKey::Faster);
+      break;
+    case SDLK_DOWN:
+      InputViewerKey(input, ViewerKey::Slower);
+      break;
+    case SDLK_HOME:
+      InputViewerKey(input, ViewerKey::Start);
+      break;
+    case SDLK_LEFT:
+      InputViewerKey(input, ViewerKey::Back);
+      break;
+    case SDLK_RIGHT:
+      InputViewerKey(input, ViewerKey::Forward);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 Capture TranslateWindowEvent(const SDL_Event& event, int32_t windowWidth, int32_t windowHeight,
@@ -43,6 +73,7 @@ Capture TranslateWindowEvent(const SDL_Event& event, int32_t windowWidth, int32_
       // SDL's codes for the keys the game reads are the same as the game's: space 32,
       // Escape 27. Auto-repeats arrive as further key-downs.
       InputKeyDown(input, static_cast<int32_t>(event.key.keysym.sym));
+      ViewerKeyDown(event.key.keysym.sym, input);
       break;
     case SDL_MOUSEBUTTONDOWN:
       return ButtonDown(event.button, FitLetterbox(windowWidth, windowHeight), input);
