@@ -9,7 +9,7 @@ namespace tolv {
 
 // The picture renderer's command line: the runner's run, and what to draw of it.
 //   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE] [--ignore-checks]
-//                    [--png FILE] [--webp FILE [--every K] [--scale F]]
+//                    [--png FILE] [--webp FILE [--from F] [--every K] [--scale F]]
 
 constexpr int32_t kDefaultEvery = 2;
 constexpr float kDefaultScale = 0.5f;
@@ -20,7 +20,8 @@ struct RenderOptions {
   SimOptions run;        // seed, frames, script and log as the runner takes them
   const char* pngPath;   // the last frame's picture; nullptr: none
   const char* webpPath;  // the animation; nullptr: none
-  int32_t every;         // the animation takes every every-th frame, from frame 0
+  int32_t from;          // the animation's first frame
+  int32_t every;         // the animation takes every every-th frame from there
   float scale;           // the animation's size against the screen's
 };
 

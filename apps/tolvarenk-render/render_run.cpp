@@ -152,8 +152,11 @@ int RenderRun(const RenderOptions& options, const Script& script, const char* sc
   bool ok = true;
   while (ok && kept.framesRun < options.run.frames && StepSession(&kept)) {
     const int32_t frame = kept.framesRun - 1;
+    // Every frame is drawn, those before the animation too: the history strip is made of
+    // them.
     DrawFrame(&kept.state, &history);
-    if (pictures.animating && frame % options.every == 0) ok = AddFrame(&pictures, err);
+    if (pictures.animating && frame >= options.from && (frame - options.from) % options.every == 0)
+      ok = AddFrame(&pictures, err);
     ReportProgress(&progress, kept.framesRun, options.run.frames, err);
   }
   ok = ok && FinishPictures(&pictures, options, err);
