@@ -144,7 +144,8 @@ void StartViewer(ReplayViewer* viewer, KeptSession* kept) {
   if (!viewer->shown.watching) return;
   viewer->shown.end = ReplayEnd(*kept->replay.script);
   viewer->snapshotEvery = SnapshotEvery(viewer->shown.end);
-  viewer->images = std::make_unique<GameVessel[]>(size_t{kViewerSnapshots} * kMaxVessels);
+  // Left unwritten until a snapshot is taken: pages never touched cost no memory.
+  viewer->images.reset(new GameVessel[size_t{kViewerSnapshots} * kMaxVessels]);
   for (int32_t k = 0; k < kViewerSnapshots; ++k)
     viewer->snapshots[k] = ViewerSnapshot{-1, {}, 0, 0, &viewer->images[static_cast<size_t>(k) * kMaxVessels]};
   TakeSnapshot(&viewer->snapshots[0], *kept);
