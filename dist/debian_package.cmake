@@ -2,12 +2,29 @@
 # with the dependencies worked out from the programs' shared libraries (dpkg-shlibdeps).
 
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tolvarenk)
+
+# The copyright file in the format Debian reads, from the licences as they stand in the tree
+# (LICENSE, font-licence.txt): each from its first "Permission", its lines indented by one
+# space and its blank lines written " .".
+function(tolv_licence_for_debian file out)
+  file(READ ${file} text)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  string(FIND "${text}" "Permission" start)
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(STRIP "${text}" text)
+  string(REPLACE "\n\n" "\n.\n" text "${text}")
+  string(REPLACE "\n" "\n " text "${text}")
+  set(${out} " ${text}" PARENT_SCOPE)
+endfunction()
+tolv_licence_for_debian(${PROJECT_SOURCE_DIR}/LICENSE TOLV_GAME_LICENCE)
+tolv_licence_for_debian(${CMAKE_CURRENT_SOURCE_DIR}/font-licence.txt TOLV_FONT_LICENCE)
+configure_file(copyright.in copyright @ONLY)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog}
   COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/changelog > ${changelog}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
 add_custom_target(tolvarenk_changelog ALL DEPENDS ${changelog})
-install(FILES copyright ${changelog} DESTINATION ${doc_dir})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${changelog} DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tolvarenk)

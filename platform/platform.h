@@ -38,6 +38,10 @@ const char* PlatformFailure();
 // Shows the failure in a message box where one can be shown.
 void PlatformShowFailure(const char* title, const char* text);
 
+// False where what a program writes on standard error reaches no one: a windowed program on
+// Windows, started from Explorer or a shortcut.
+bool PlatformShowsStandardError();
+
 void PlatformShowWindow();
 
 // Runs frame once every 16 ms, reading the window's events into input in between, until

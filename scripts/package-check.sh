@@ -2,8 +2,9 @@
 # Checks the installed game and its Debian package, from the normal build in build/ (builds
 # nothing): the installed desktop entry and AppStream metadata validate; `cpack -G DEB`
 # makes the package; lintian finds no error and no warning in it; its files lie only where
-# the system expects a game's files, with nothing from the build tree; and the game
-# unpacked from it starts in an X server and finds its font.
+# the system expects a game's files, with nothing from the build tree; its licences and
+# manual pages are whole; and the game unpacked from it starts in an X server and finds its
+# font.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 build=$root/build
@@ -71,6 +72,19 @@ for program in "$work/unpacked"/usr/games/*; do
   if grep -qF "$build" "$program"; then fail "$(basename "$program") names the build folder"; fi
 done
 
+echo "-- licences"
+# The game under the MIT licence (Debian's name for it: Expat), the font under its own,
+# each with its whole text; AppStream tells the same.
+copyright="$work/unpacked/usr/share/doc/tolvarenk/copyright"
+grep -qx 'License: Expat' "$copyright" && grep -qx 'License: bitstream-vera' "$copyright" ||
+  fail "the copyright file does not give both licences"
+for text in "$root/LICENSE" "$root/dist/font-licence.txt"; do
+  last=$(grep -v '^ *$' "$text" | tail -n1)
+  grep -qxF " $last" "$copyright" || fail "the copyright file lacks the end of $(basename "$text")"
+done
+grep -q '<project_license>MIT</project_license>' "$work/unpacked"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the AppStream metadata does not give the MIT licence"
+
 echo "-- programs and manual pages"
 # Without a display, so that a program that took --help for a start could not open a window.
 quiet() { timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$@" 2>&1 || true; }
@@ -86,6 +100,13 @@ for program in "$work/unpacked"/usr/games/*; do
   if grep -q -- --version <<<"$usage"; then
     [ "$(quiet "$program" --version)" = "$name $version" ] || fail "$name --version does not say $version"
   fi
+  # Each page gives the exit status and, under SEE ALSO, the pages of the other programs.
+  zcat "$page" | grep -qx '\.SH EXIT STATUS' || fail "$name's manual page has no EXIT STATUS"
+  for other in "$work/unpacked"/usr/games/*; do
+    [ "$other" = "$program" ] && continue
+    zcat "$page" | sed -n '/^\.SH SEE ALSO/,$p' | grep -q "^\.BR $(basename "$other") (6)" ||
+      fail "$name's manual page does not name $(basename "$other")(6) under SEE ALSO"
+  done
 done
 
 echo "-- the unpacked package in an X server"

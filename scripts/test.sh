@@ -30,6 +30,12 @@ echo "== plain build"
 "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
+echo "== the player's path"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build/CMakeCache.txt")
+answer=$("$root/scripts/play.sh" --version)
+[ "$answer" = "tolvarenk $version" ] ||
+  { echo "./scripts/play.sh --version answered '$answer'" >&2; exit 1; }
+
 for stage in "${stages[@]}"; do
   echo "== $stage"
   "$root/scripts/$stage.sh"

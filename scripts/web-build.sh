@@ -15,7 +15,7 @@ configure "$out/native" -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=OFF -DTOLV_TESTS
 build_targets "$out/native" tolvarenk_font tolvarenk_banner
 
 configure --through emcmake "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
-  -DTOLV_WEB_FONT_FILE="$out/native/apps/tolvarenk/font.tga" \
-  -DTOLV_WEB_BANNER_FILE="$out/native/tools/make_banner/banner.tga" \
+  -DTOLV_FONT_PICTURE="$out/native/apps/tolvarenk/font.tga" \
+  -DTOLV_BANNER_PICTURE="$out/native/tools/make_banner/banner.tga" \
   -DTOLV_WEB_PAGE_DIR="$out"
 build_targets "$out/wasm"

@@ -35,7 +35,7 @@ const char* Value(CommandLine* line, const char* option) {
 
 CommandLine BeginCommandLine(int argc, const char* const* argv, char* error, size_t errorSize) {
   if (errorSize > 0) error[0] = '\0';
-  return CommandLine{argc, argv, 1, error, errorSize};
+  return CommandLine{argc, argv, 1, error, errorSize, {}, 0};
 }
 
 const char* NextOption(CommandLine* line) {
@@ -44,6 +44,26 @@ const char* NextOption(CommandLine* line) {
 
 bool IsOption(const char* option, const char* name) {
   return std::strcmp(option, name) == 0;
+}
+
+OptionKind SortOption(CommandLine* line, const char* option) {
+  const bool help = IsOption(option, "--help") || IsOption(option, "-h");
+  if (help || IsOption(option, "--version")) {
+    if (line->argc != 2) {
+      FailCommandLine(line, "%s takes no other arguments", option);
+      return OptionKind::Refused;
+    }
+    return help ? OptionKind::Help : OptionKind::Version;
+  }
+  for (int i = 0; i < line->givenCount; ++i) {
+    if (IsOption(option, line->given[i])) {
+      FailCommandLine(line, "%s is given twice", option);
+      return OptionKind::Refused;
+    }
+  }
+  // Every program knows fewer options than this, and refuses the first it does not know.
+  if (line->givenCount < kMaxOptionsGiven) line->given[line->givenCount++] = option;
+  return OptionKind::Own;
 }
 
 bool ReadWholeNumberValue(CommandLine* line, const char* option, int32_t low, int32_t high,

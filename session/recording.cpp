@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "session/file_identity.h"
 #include "session/maker.h"
+#include "session/utf8_files.h"
 
 namespace tolv {
 
@@ -11,24 +13,31 @@ namespace {
 
 constexpr size_t kLineSize = 2 * kMakerTextSize + 32;
 
+// Cuts a plain file back to its whole lines, dropping what reached it of the failed write;
+// a pipe or a device has nothing to cut.
 bool Fail(Recording* recording) {
   recording->failed = true;
   recording->error = errno != 0 ? errno : EIO;
+  const int descriptor = fileno(recording->file);
+  if (IdentityOfOpenFile(descriptor).known) ResizeDescriptor(descriptor, recording->whole);
   return false;
 }
 
+// Straight to the file, never into the stream's buffer, so that nothing of a failed write
+// is left to reach the file later.
 bool Write(Recording* recording, const char* text) {
   if (recording->failed) return false;
+  const size_t size = std::strlen(text);
   errno = 0;
-  if (std::fputs(text, recording->file) == EOF) return Fail(recording);
+  if (!WriteToDescriptor(fileno(recording->file), text, size)) return Fail(recording);
+  recording->written += size;
   return true;
 }
 
+// What was written since the last whole call is whole too.
 bool Flush(Recording* recording) {
   if (recording->failed) return false;
-  errno = 0;
-  if (std::fflush(recording->file) != 0 || std::ferror(recording->file) != 0)
-    return Fail(recording);
+  recording->whole = recording->written;
   return true;
 }
 
@@ -60,7 +69,9 @@ size_t FrameInputEvents(const InputState& input, int32_t frame,
 
 bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed,
                     const char* program) {
-  *recording = Recording{file, path, false, 0};
+  *recording = Recording{file, path, false, 0, 0, 0};
+  // Nothing written through the stream before may linger in its buffer.
+  std::fflush(file);
   char seedLine[kLineSize];
   char makerLine[kLineSize];
   FormatSeedLine(seed, seedLine, sizeof seedLine);

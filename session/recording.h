@@ -30,11 +30,15 @@ struct Recording {
   const char* path;  // names the file in messages
   bool failed;       // a write failed; nothing more is written
   int error;         // errno of that write
+  uint64_t written;  // bytes in the file
+  uint64_t whole;    // of those, the ones up to the end of the last call that wrote all
 };
 
 // Each returns false when the file could not be written, with the reason kept in the
 // recording; once one has failed the others write nothing and return false. Every call
-// that writes also flushes, so a crash loses nothing the frames consumed.
+// writes straight to the file, so a crash loses nothing the frames consumed; a write that
+// fails (a full disk, the file-size limit) cuts a plain file back to its last whole call,
+// so that what is kept replays up to there.
 // program: the recording's maker, with this build's version and frames version.
 bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed,
                     const char* program);

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+
+#include "session/command_line.h"
 
 namespace tolv {
 
@@ -9,6 +12,7 @@ namespace tolv {
 //   tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] [--check]
 //                 [--ignore-checks]
 //   tolvarenk-sim --verify FILE [--log FILE] [--check]
+//   tolvarenk-sim --help | --version
 // --seed may be left out when the script has a seed line.
 
 struct SimOptions {
@@ -24,15 +28,27 @@ struct SimOptions {
   bool verify;             // play the script to its end and say whether it verified
 };
 
-enum class OptionsResult { Run, Help, Error };
+enum class OptionsResult { Run, Help, Version, Error };
 
 OptionsResult ParseOptions(int argc, const char* const* argv, SimOptions* options, char* error,
                            size_t errorSize);
 
+// The usage (for errors too) and "tolvarenk-sim VERSION".
 extern const char kSimUsage[];
+extern const char kSimVersion[];
+
+// --help: the usage, every option, the script's lines, the closing line and the exit codes.
+void WriteSimHelp(std::FILE* out);
+
+// For --help of every program that plays a scripted run: the lines of the options
+// ReadScriptedRunOption reads, and the script's lines.
+extern const char kScriptedRunOptionsHelp[];
+extern const char kScriptLinesHelp[];
+
+// OptionKind as a scripted run's programs answer it; Run for their own options.
+OptionsResult AnswerFor(OptionKind kind);
 
 // For programs that take a scripted run's options among their own.
-struct CommandLine;
 // Reads --seed, --frames, --script, --log or --ignore-checks into options: false when
 // option is none of them; *read tells whether its value was good.
 bool ReadScriptedRunOption(CommandLine* line, const char* option, SimOptions* options, bool* read);

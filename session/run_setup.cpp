@@ -19,14 +19,24 @@ bool AcceptRunScript(const SimOptions& options, const Script& script, const char
          AcceptReplayFrames(script, options.scriptPath, program, error, errorSize);
 }
 
-bool StartDebugLog(const char* path, const FileIdentity& script, LogFile* log, char* error,
-                   size_t errorSize) {
+bool ClaimScriptAndLog(const SimOptions& options, const ScriptFile& script, RunFiles* files,
+                       RunFile** log, char* error, size_t errorSize) {
+  AddRunInput(files, "script", options.scriptPath, script.identity);
+  *log = ClaimRunOutput(files, "log", options.logPath, OutputKind::InPlace, error, errorSize);
+  if (*log != nullptr || options.logPath == nullptr) return true;
+  DropRunFiles(files);
+  return false;
+}
+
+bool StartDebugLog(RunFile* output, LogFile* log, char* error, size_t errorSize) {
   *log = LogFile{};
-  if (path == nullptr) {
+  if (output == nullptr) {
     SetDebugSink(DiscardDebugText, nullptr);
     return true;
   }
-  if (!OpenLogFile(path, script, log, error, errorSize)) return false;
+  log->file = TakeRunOutput(output, error, errorSize);
+  if (log->file == nullptr) return false;
+  log->path = output->path;
   SetDebugSink(WriteToLogFile, log);
   return true;
 }

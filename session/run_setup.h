@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "session/file_identity.h"
 #include "session/log_file.h"
+#include "session/run_files.h"
 #include "session/run_options.h"
 #include "session/script_file.h"
 
@@ -16,15 +16,14 @@ namespace tolv {
 // Reads the script (if any) and settles the seed: --seed, else the script's seed line.
 bool LoadRunScript(SimOptions* options, ScriptFile* script, char* error, size_t errorSize);
 
-// A recording of other frames than this build's is refused, unless --ignore-checks plays
-// it anyway; program names this build in the message.
-bool AcceptRunScript(const SimOptions& options, const Script& script, const char* program,
-                     char* error, size_t errorSize);
+// The run's script (if any) and its log (if any), claimed: nothing is written yet. The log
+// may be neither the script nor another output. False, with every claim dropped, when it is
+// refused.
+bool ClaimScriptAndLog(const SimOptions& options, const ScriptFile& script, RunFiles* files,
+                       RunFile** log, char* error, size_t errorSize);
 
-// Sends the debug log to the file at path, or drops it when path is nullptr. The log may
-// not be the script itself.
-bool StartDebugLog(const char* path, const FileIdentity& script, LogFile* log, char* error,
-                   size_t errorSize);
+// Sends the debug log to the claimed output, taking it, or drops it when output is nullptr.
+bool StartDebugLog(RunFile* output, LogFile* log, char* error, size_t errorSize);
 
 // A recording of other frames than this build's is refused, unless --ignore-checks plays
 // it anyway; program names this build in the message.

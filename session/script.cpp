@@ -301,6 +301,13 @@ bool ParseMaker(const Context& context, const Line& line, Order* order, Script* 
   return true;
 }
 
+// Windows editors may save UTF-8 text with a byte-order mark first; it says nothing about
+// the script.
+size_t ByteOrderMarkBytes(const char* text, size_t size) {
+  constexpr char kMark[] = "\xEF\xBB\xBF";
+  return size >= 3 && std::memcmp(text, kMark, 3) == 0 ? 3 : 0;
+}
+
 bool IsSkipped(const Line& line) {
   return line.count == 0 || line.token[0].text[0] == '#';
 }
@@ -326,7 +333,7 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
   }
   Order order;
   const char* end = text + size;
-  const char* p = text;
+  const char* p = text + ByteOrderMarkBytes(text, size);
   while (p < end) {
     ++context.lineNumber;
     const void* found = std::memchr(p, '\n', static_cast<size_t>(end - p));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace tolv {
@@ -15,5 +17,17 @@ int OpenUtf8Descriptor(const char* path, int flags, int mode);
 
 // True when something (a file, a folder) has that name.
 bool Utf8PathExists(const char* path);
+
+// Puts the file from in the place of to, replacing what is there in one step. False, with
+// errno set, on failure.
+bool ReplaceUtf8File(const char* from, const char* to);
+
+// Removes the file. False, with errno set, on failure.
+bool RemoveUtf8File(const char* path);
+
+// The POSIX write and ftruncate on an open descriptor: writes all of size bytes, going on
+// after a partial write; sets the file's size. False, with errno set, on failure.
+bool WriteToDescriptor(int descriptor, const char* bytes, size_t size);
+bool ResizeDescriptor(int descriptor, uint64_t size);
 
 }  // namespace tolv

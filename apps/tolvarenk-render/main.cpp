@@ -6,8 +6,10 @@
 #include "apps/tolvarenk-render/render_options.h"
 #include "apps/tolvarenk-render/render_run.h"
 #include "platform/platform.h"
+#include "session/process_start.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
+#include "session/stop_signals.h"
 
 namespace tolv {
 
@@ -29,6 +31,28 @@ bool StartOffscreenDrawing() {
   return false;
 }
 
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitFailed;
+}
+
+// The still and the animation, claimed with the run's other files: neither may be the
+// script, the log or the other picture.
+bool ClaimPictures(const RenderOptions& options, RunFiles* files, RunFile** png, RunFile** webp,
+                   char* error, size_t errorSize) {
+  *png = ClaimRunOutput(files, "picture", options.pngPath, OutputKind::Whole, error, errorSize);
+  const bool pngClaimed = *png != nullptr || options.pngPath == nullptr;
+  *webp = pngClaimed ? ClaimRunOutput(files, "animation", options.webpPath, OutputKind::Whole,
+                                      error, errorSize)
+                     : nullptr;
+  if (pngClaimed && (*webp != nullptr || options.webpPath == nullptr)) return true;
+  DropRunFiles(files);
+  return false;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -36,12 +60,17 @@ bool StartOffscreenDrawing() {
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
+  CatchStopSignals();
   RenderOptions options;
   char error[512];
   switch (ParseRenderOptions(argc, argv, &options, error, sizeof error)) {
     case OptionsResult::Help:
-      std::fputs(kRenderUsage, stdout);
-      return 0;
+      WriteRenderHelp(stdout);
+      return AfterAnswer();
+    case OptionsResult::Version:
+      std::fputs(kRenderVersion, stdout);
+      return AfterAnswer();
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kRenderUsage);
       return kExitBadInput;
@@ -49,7 +78,6 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  LogFile log;
   if (!LoadRunScript(&options.run, &script, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
@@ -58,14 +86,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitParted;
   }
-  if (!StartDebugLog(options.run.logPath, script.identity, &log, error, sizeof error)) {
+  RunFiles files;
+  RunFile* logOutput = nullptr;
+  RunFile* png = nullptr;
+  RunFile* webp = nullptr;
+  const bool claimed =
+      ClaimScriptAndLog(options.run, script, &files, &logOutput, error, sizeof error) &&
+      ClaimPictures(options, &files, &png, &webp, error, sizeof error);
+  if (!claimed) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }
   int exitCode = kExitFailed;
+  LogFile log{};
   if (StartOffscreenDrawing()) {
-    StartUpVesselSlots();
-    exitCode = RenderRun(options, script.script, options.run.scriptPath, stdout, stderr);
+    if (StartDebugLog(logOutput, &log, error, sizeof error)) {
+      StartUpVesselSlots();
+      exitCode =
+          RenderRun(options, script.script, options.run.scriptPath, png, webp, stdout, stderr);
+    } else {
+      std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    }
     PlatformStopDrawing();
     PlatformQuit();
   }
@@ -73,5 +114,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     if (exitCode == 0) exitCode = kExitFailed;
   }
+  DropRunFiles(&files);
+  if (StopSignal() != 0) EndAsStopped(StopSignal());
   return exitCode;
 }

@@ -41,12 +41,6 @@ bool CloseFile(FILE* file, const char* path, char* error, size_t errorSize) {
 
 }  // namespace
 
-FILE* OpenPictureFile(const char* path, char* error, size_t errorSize) {
-  FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) Fail(error, errorSize, "picture", path, std::strerror(errno));
-  return file;
-}
-
 bool WritePng(FILE* file, const char* path, const uint32_t* pixels, int32_t width, int32_t height,
               char* error, size_t errorSize) {
   std::vector<uint32_t> opaque = OpaqueCopy(pixels, width, height);

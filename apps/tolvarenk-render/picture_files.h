@@ -12,11 +12,7 @@ namespace tolv {
 // 0xAARRGGBB words, row 0 at the top; the screen has no transparency, so every picture is
 // written opaque. Failures return false with one line in error (no program name).
 
-// Opens path for writing now, so that a picture that cannot be written is told before a
-// long run rather than after it.
-FILE* OpenPictureFile(const char* path, char* error, size_t errorSize);
-
-// Writes a PNG to the file and closes it.
+// Writes a PNG to the file and closes it; path names it in messages.
 bool WritePng(FILE* file, const char* path, const uint32_t* pixels, int32_t width, int32_t height,
               char* error, size_t errorSize);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "session/run_options.h"
 
@@ -10,6 +11,7 @@ namespace tolv {
 // The picture renderer's command line: the runner's run, and what to draw of it.
 //   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE] [--ignore-checks]
 //                    [--png FILE] [--webp FILE [--from F] [--every K] [--scale F]]
+//   tolvarenk-render --help | --version
 
 constexpr int32_t kDefaultEvery = 2;
 constexpr float kDefaultScale = 0.5f;
@@ -28,6 +30,11 @@ struct RenderOptions {
 OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
                                  char* error, size_t errorSize);
 
+// The usage (for errors too) and "tolvarenk-render VERSION".
 extern const char kRenderUsage[];
+extern const char kRenderVersion[];
+
+// --help: the usage, every option, the script's lines and the exit codes.
+void WriteRenderHelp(std::FILE* out);
 
 }  // namespace tolv

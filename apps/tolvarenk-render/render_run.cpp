@@ -7,6 +7,8 @@
 #include "render/draw_frame.h"
 #include "render/gfx.h"
 #include "session/kept_session.h"
+#include "session/process_start.h"
+#include "session/stop_signals.h"
 #include "session/summary.h"
 #include "session/vessel_slots.h"
 
@@ -15,6 +17,7 @@ namespace tolv {
 namespace {
 
 constexpr int kExitPictureFailed = 1;
+constexpr int kExitNothingDrawn = 2;
 constexpr int32_t kFrameMs = 16;
 
 // A line now and then on how far a long run has come: quiet for the first few seconds.
@@ -45,8 +48,10 @@ void ReportProgress(Progress* progress, int32_t framesDone, int32_t frames, FILE
 }
 
 struct Pictures {
-  FILE* png;
-  WebpAnimation webp;
+  RunFile* png;  // the claimed outputs; nullptr: not asked for
+  RunFile* webp;
+  FILE* pngFile;  // where the still is written, once the outputs are taken
+  WebpAnimation animation;
   bool animating;
   std::unique_ptr<uint32_t[]> pixels;
 };
@@ -56,20 +61,22 @@ int32_t Scaled(int32_t size, float scale) {
   return scaled > 0 ? scaled : 1;
 }
 
+// Takes the outputs now, so that a picture that cannot be written is told before a long run
+// rather than after it.
 bool OpenPictures(const RenderOptions& options, Pictures* pictures, FILE* err) {
   char error[512];
   pictures->pixels = std::make_unique<uint32_t[]>(size_t{kBackBufferWidth} * kBackBufferHeight);
-  if (options.pngPath != nullptr) {
-    pictures->png = OpenPictureFile(options.pngPath, error, sizeof error);
-    if (pictures->png == nullptr) {
+  if (pictures->png != nullptr) {
+    pictures->pngFile = TakeRunOutput(pictures->png, error, sizeof error);
+    if (pictures->pngFile == nullptr) {
       std::fprintf(err, "%s: %s\n", kProgram, error);
       return false;
     }
   }
-  if (options.webpPath != nullptr) {
-    FILE* file = OpenPictureFile(options.webpPath, error, sizeof error);
+  if (pictures->webp != nullptr) {
+    FILE* file = TakeRunOutput(pictures->webp, error, sizeof error);
     pictures->animating =
-        file != nullptr && BeginWebpAnimation(&pictures->webp, file, options.webpPath,
+        file != nullptr && BeginWebpAnimation(&pictures->animation, file, options.webpPath,
                                               Scaled(kBackBufferWidth, options.scale),
                                               Scaled(kBackBufferHeight, options.scale),
                                               options.every * kFrameMs, error, sizeof error);
@@ -89,49 +96,53 @@ const uint32_t* ReadScreen(Pictures* pictures) {
 
 bool AddFrame(Pictures* pictures, FILE* err) {
   char error[512];
-  if (AddWebpFrame(&pictures->webp, ReadScreen(pictures), kBackBufferWidth, kBackBufferHeight,
-                   error, sizeof error)) {
+  if (AddWebpFrame(&pictures->animation, ReadScreen(pictures), kBackBufferWidth,
+                   kBackBufferHeight, error, sizeof error)) {
     return true;
   }
   std::fprintf(err, "%s: %s\n", kProgram, error);
   return false;
 }
 
-// Writes the still of the screen as it stands and the animation; each failure is told.
+// Writes the still of the screen as it stands and the animation, each beside its file, and
+// only when both are whole puts them in their places; each failure is told.
 bool FinishPictures(Pictures* pictures, const RenderOptions& options, FILE* err) {
   char error[512];
   bool ok = true;
-  if (pictures->png != nullptr) {
-    FILE* png = pictures->png;
-    pictures->png = nullptr;
-    if (!WritePng(png, options.pngPath, ReadScreen(pictures), kBackBufferWidth, kBackBufferHeight,
-                  error, sizeof error)) {
-      std::fprintf(err, "%s: %s\n", kProgram, error);
-      ok = false;
-    }
+  if (pictures->pngFile != nullptr) {
+    FILE* png = pictures->pngFile;
+    pictures->pngFile = nullptr;
+    ok = WritePng(png, options.pngPath, ReadScreen(pictures), kBackBufferWidth,
+                  kBackBufferHeight, error, sizeof error);
   }
-  if (pictures->animating) {
+  if (ok && pictures->animating) {
     pictures->animating = false;
-    if (!FinishWebpAnimation(&pictures->webp, error, sizeof error)) {
-      std::fprintf(err, "%s: %s\n", kProgram, error);
-      ok = false;
-    }
+    ok = FinishWebpAnimation(&pictures->animation, error, sizeof error);
   }
+  for (RunFile* output : {pictures->png, pictures->webp}) {
+    ok = ok && (output == nullptr || PlaceWholeOutput(output, error, sizeof error));
+  }
+  if (!ok) std::fprintf(err, "%s: %s\n", kProgram, error);
   return ok;
 }
 
+// Closes what is still open; the unfinished files beside the pictures go with the run's
+// files.
 void DropPictures(Pictures* pictures) {
-  if (pictures->png != nullptr) std::fclose(pictures->png);
-  pictures->png = nullptr;
-  if (pictures->animating) DropWebpAnimation(&pictures->webp);
+  if (pictures->pngFile != nullptr) std::fclose(pictures->pngFile);
+  pictures->pngFile = nullptr;
+  if (pictures->animating) DropWebpAnimation(&pictures->animation);
   pictures->animating = false;
 }
 
 }  // namespace
 
 int RenderRun(const RenderOptions& options, const Script& script, const char* scriptName,
+              RunFile* png, RunFile* webp,
               FILE* out, FILE* err) {
   Pictures pictures{};
+  pictures.png = png;
+  pictures.webp = webp;
   if (!OpenPictures(options, &pictures, err)) {
     DropPictures(&pictures);
     return kExitPictureFailed;
@@ -150,7 +161,7 @@ int RenderRun(const RenderOptions& options, const Script& script, const char* sc
   Progress progress;
   BeginProgress(&progress);
   bool ok = true;
-  while (ok && kept.framesRun < options.run.frames && StepSession(&kept)) {
+  while (ok && StopSignal() == 0 && kept.framesRun < options.run.frames && StepSession(&kept)) {
     const int32_t frame = kept.framesRun - 1;
     // Every frame is drawn, those before the animation too: the history strip is made of
     // them.
@@ -159,19 +170,32 @@ int RenderRun(const RenderOptions& options, const Script& script, const char* sc
       ok = AddFrame(&pictures, err);
     ReportProgress(&progress, kept.framesRun, options.run.frames, err);
   }
-  ok = ok && FinishPictures(&pictures, options, err);
-  DropPictures(&pictures);
-  char text[512];
-  if (kept.parted) {
+  int exitCode = 0;
+  if (StopSignal() != 0) {
+    std::fprintf(err, "%s: stopped at frame %d; no picture written\n", kProgram, kept.framesRun);
+    exitCode = kExitPictureFailed;
+  } else if (kept.parted) {
+    char text[512];
     DescribeParting(kept, scriptName, text, sizeof text);
-    std::fprintf(err, "%s: %s\n", kProgram, text);
-  } else {
-    FormatSummary(kept.framesRun, kept.state, text, sizeof text);
-    std::fprintf(out, "%s\n", text);
+    std::fprintf(err, "%s: %s; no picture written\n", kProgram, text);
+    exitCode = kExitParted;
+  } else if (kept.framesRun == 0) {
+    std::fprintf(err, "%s: nothing to draw: the script ends the session before its first frame\n",
+                 kProgram);
+    exitCode = kExitNothingDrawn;
+  } else if (!ok || !FinishPictures(&pictures, options, err)) {
+    exitCode = kExitPictureFailed;
   }
+  DropPictures(&pictures);
   DestroyVesselSlots();
   if (kept.parted) return kExitParted;
-  return ok ? 0 : kExitPictureFailed;
+  char summary[kSummarySize];
+  FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
+  std::fprintf(out, "%s\n", summary);
+  char error[128];
+  const bool told = FlushOutput(out, error, sizeof error);
+  if (!told) std::fprintf(err, "%s: %s\n", kProgram, error);
+  return exitCode == 0 && !told ? kExitPictureFailed : exitCode;
 }
 
 }  // namespace tolv

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/tolvarenk-sim/sim_run.h"
+#include "session/process_start.h"
 #include "session/run_options.h"
 #include "session/run_setup.h"
 #include "session/start_up.h"
@@ -22,6 +23,14 @@ bool HasChecks(const SimOptions& options, const Script& script, char* error, siz
   return false;
 }
 
+// The answer on standard output reached it, or the program fails saying so.
+int AfterAnswer() {
+  char error[128];
+  if (FlushOutput(stdout, error, sizeof error)) return 0;
+  std::fprintf(stderr, "%s: %s\n", kProgram, error);
+  return kExitOutputFailed;
+}
+
 }  // namespace
 
 }  // namespace tolv
@@ -29,14 +38,18 @@ bool HasChecks(const SimOptions& options, const Script& script, char* error, siz
 using namespace tolv;
 
 int main(int argc, char** argv) {
+  PrepareProcess();
   UseUntranslatedStandardStreams();
   const Utf8Arguments arguments(argc, argv);
   SimOptions options;
   char error[512];
   switch (ParseOptions(arguments.count(), arguments.values(), &options, error, sizeof error)) {
     case OptionsResult::Help:
-      std::fputs(kSimUsage, stdout);
-      return 0;
+      WriteSimHelp(stdout);
+      return AfterAnswer();
+    case OptionsResult::Version:
+      std::fputs(kSimVersion, stdout);
+      return AfterAnswer();
     case OptionsResult::Error:
       std::fprintf(stderr, "%s: %s\n%s", kProgram, error, kSimUsage);
       return kExitBadInput;
@@ -44,7 +57,8 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
-  LogFile log;
+  RunFiles files;
+  RunFile* logOutput = nullptr;
   if (!LoadRunScript(&options, &script, error, sizeof error) ||
       !HasChecks(options, script.script, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
@@ -54,8 +68,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitParted;
   }
-  if (!StartDebugLog(options.logPath, script.identity, &log, error, sizeof error)) {
+  if (!ClaimScriptAndLog(options, script, &files, &logOutput, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  LogFile log;
+  if (!StartDebugLog(logOutput, &log, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    DropRunFiles(&files);
     return kExitBadInput;
   }
   StartUpVesselSlots();
@@ -64,5 +84,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     if (exitCode == 0) exitCode = kExitOutputFailed;
   }
+  DropRunFiles(&files);
   return exitCode;
 }

@@ -8,6 +8,8 @@
 #include <GLES3/gl3.h>
 #include <emscripten.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -58,9 +60,11 @@ struct PageRun {
 PageRun page;
 char traceLine[kTraceLineCapacity];
 char summaryLine[kSummarySize];
-// The session's recording, in memory: as long as a script may be, taken once.
-char recordingText[kMaxScriptBytes + 1];
+// The session's recording, a file of the page's own memory file system written as every
+// recording is, and read back whole when it is offered.
+constexpr char kRecordingPath[] = "/tolvarenk.script";
 FILE* recordingFile;
+char recordingText[kMaxScriptBytes + 1];
 
 void Fail(const char* text) {
   PageShowFailure(text);
@@ -83,17 +87,22 @@ void Draw() {
   page.drawingMs += emscripten_get_now() - start;
 }
 
-// The recording as it stands, whole lines only: every write is flushed.
-size_t RecordingSize() {
-  const long size = recordingFile != nullptr ? std::ftell(recordingFile) : 0;
-  return size > 0 ? static_cast<size_t>(size) : 0;
+// The recording as it stands (every call writes whole lines straight to the file), read
+// into recordingText; its length, no longer than a script may be.
+size_t ReadBackRecording() {
+  if (recordingFile == nullptr) return 0;
+  const ssize_t read = pread(fileno(recordingFile), recordingText, kMaxScriptBytes, 0);
+  const size_t size = read > 0 ? static_cast<size_t>(read) : 0;
+  recordingText[size] = '\0';
+  return size;
 }
 
 void OfferRecording() {
-  if (RecordingSize() == 0) return;
+  const size_t size = ReadBackRecording();
+  if (size == 0) return;
   char name[64];
   std::snprintf(name, sizeof name, "tolvarenk-%d.script", page.kept.seed);
-  PageOfferRecording(recordingText, RecordingSize(), name);
+  PageOfferRecording(recordingText, size, name);
 }
 
 // A recording that stops being kept is told once; the game plays on without it.
@@ -174,8 +183,8 @@ void Start(int32_t seed) {
   }
   PrepareKeptSession(&page.kept, kProgram, seed, &page.replay.script);
   page.kept.checking = !page.options.ignoreChecks;
-  recordingFile = fmemopen(recordingText, kMaxScriptBytes, "w");
-  if (recordingFile == nullptr || !KeepRecording(&page.kept, recordingFile, "in the page")) {
+  recordingFile = std::fopen(kRecordingPath, "w+");  // read back for the offers
+  if (recordingFile == nullptr || !KeepRecording(&page.kept, recordingFile, kRecordingPath)) {
     Fail("cannot keep the session's recording in memory");
     return;
   }
@@ -260,13 +269,10 @@ void ReplayMissing(unsigned, void*, int status, const char* statusText) {
 // .recording() and .keep().
 extern "C" {
 
-// The session's recording as it stands, and its length.
+// The session's recording as it stands.
 EMSCRIPTEN_KEEPALIVE const char* TolvRecording() {
+  ReadBackRecording();
   return recordingText;
-}
-
-EMSCRIPTEN_KEEPALIVE int TolvRecordingSize() {
-  return static_cast<int>(RecordingSize());
 }
 
 // The player asks for the game so far.
@@ -317,12 +323,12 @@ EMSCRIPTEN_KEEPALIVE const char* TolvSummaryLine() {
 using namespace tolv;
 
 int main() {
-  char query[1024];
-  PageQuery(query, sizeof query);
+  char query[kMaxQueryBytes + 1];
+  const size_t queryLength = PageQuery(query, sizeof query);
   char error[512];
   const int32_t clockSeed =
       static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)) & 0x7FFF);
-  if (!ParsePageQuery(query, clockSeed, &page.options, error, sizeof error)) {
+  if (!ParsePageQuery(query, queryLength, clockSeed, &page.options, error, sizeof error)) {
     Fail(error);
     return 0;
   }

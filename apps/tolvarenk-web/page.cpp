@@ -32,11 +32,13 @@ void PageMarkFirstFrame() {
   MarkFirstFrame();
 }
 
-EM_JS(void, CopyQuery, (char* text, int capacity),
-      { stringToUTF8(window.location.search, text, capacity); });
+EM_JS(int, CopyQuery, (char* text, int capacity), {
+  stringToUTF8(window.location.search, text, capacity);
+  return lengthBytesUTF8(window.location.search);
+});
 
-void PageQuery(char* text, int capacity) {
-  CopyQuery(text, capacity);
+size_t PageQuery(char* text, int capacity) {
+  return static_cast<size_t>(CopyQuery(text, capacity));
 }
 
 // window.tolvarenkLink: { state: 1, text } or { state: -1 }, when the address had a link.

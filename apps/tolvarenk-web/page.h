@@ -14,8 +14,9 @@ void PageShowSummary(const char* text);
 // Notes the page time at which the first frame was drawn.
 void PageMarkFirstFrame();
 
-// The page's query, "?..." or "".
-void PageQuery(char* text, int capacity);
+// The page's query, "?..." or "", as much as capacity holds; returns its whole length in
+// bytes, which may be more.
+size_t PageQuery(char* text, int capacity);
 
 // The recording a link in the address holds, read by the page before the program started.
 enum class PageLink { None, Text, Damaged };

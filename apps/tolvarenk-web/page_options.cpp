@@ -7,7 +7,7 @@ namespace tolv {
 
 namespace {
 
-constexpr size_t kValueCapacity = 256;
+constexpr size_t kValueCapacity = kMaxParameterBytes + 1;
 constexpr char kLargestFrames[] = "2147483647";
 
 struct Parameter {
@@ -22,11 +22,14 @@ int HexDigit(char c) {
   return -1;
 }
 
-// Copies text[0, length) into out, undoing the address's %XX and '+' escapes. Text too
-// long for out is cut; a cut name or value is refused later as it matches nothing.
-void Unescape(const char* text, size_t length, char* out, size_t capacity) {
+enum class Unescaped { Whole, TooLong, HoldsNul };
+
+// Copies text[0, length) into out, undoing the address's %XX and '+' escapes. Text that does
+// not fit, or that would end early at an escaped NUL, is not the parameter it was given as.
+Unescaped Unescape(const char* text, size_t length, char* out, size_t capacity) {
   size_t used = 0;
-  for (size_t i = 0; i < length && used + 1 < capacity; ++i) {
+  for (size_t i = 0; i < length; ++i) {
+    if (used + 1 == capacity) return Unescaped::TooLong;
     char c = text[i];
     if (c == '+') {
       c = ' ';
@@ -34,26 +37,54 @@ void Unescape(const char* text, size_t length, char* out, size_t capacity) {
                HexDigit(text[i + 2]) >= 0) {
       c = static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
       i += 2;
+      if (c == '\0') return Unescaped::HoldsNul;
     }
     out[used++] = c;
   }
   out[used] = '\0';
+  return Unescaped::Whole;
 }
 
-// The next "name=value" of the query; false at its end.
-bool NextParameter(const char** cursor, Parameter* parameter) {
+bool Fail(char* error, size_t errorSize, const char* format, const char* value) {
+  std::snprintf(error, errorSize, format, value);
+  return false;
+}
+
+// One line for a name or value Unescape could not take whole; "what" names it.
+bool Refuse(Unescaped result, const char* what, char* error, size_t errorSize) {
+  if (result == Unescaped::TooLong) {
+    std::snprintf(error, errorSize, "%s is too long (at most %zu characters)", what,
+                  kMaxParameterBytes);
+  } else {
+    std::snprintf(error, errorSize, "%s holds a NUL (%%00)", what);
+  }
+  return false;
+}
+
+// The next "name=value" of the query into parameter; false at its end (with *more false) or
+// when the name or the value is refused (error says why).
+bool NextParameter(const char** cursor, Parameter* parameter, bool* more, char* error,
+                   size_t errorSize) {
   const char* at = *cursor;
   while (*at == '&') ++at;
-  if (*at == '\0') return false;
+  *more = *at != '\0';
+  if (!*more) return false;
   const char* end = std::strchr(at, '&');
   if (end == nullptr) end = at + std::strlen(at);
   const char* equals = static_cast<const char*>(std::memchr(at, '=', end - at));
   const char* nameEnd = equals != nullptr ? equals : end;
-  Unescape(at, nameEnd - at, parameter->name, sizeof parameter->name);
-  if (equals != nullptr)
-    Unescape(equals + 1, end - equals - 1, parameter->value, sizeof parameter->value);
-  else
-    parameter->value[0] = '\0';
+  Unescaped name = Unescape(at, nameEnd - at, parameter->name, sizeof parameter->name);
+  if (name != Unescaped::Whole) return Refuse(name, "a parameter's name", error, errorSize);
+  parameter->value[0] = '\0';
+  if (equals != nullptr) {
+    Unescaped value =
+        Unescape(equals + 1, end - equals - 1, parameter->value, sizeof parameter->value);
+    if (value != Unescaped::Whole) {
+      char what[kValueCapacity + 32];
+      std::snprintf(what, sizeof what, "the value of '%s'", parameter->name);
+      return Refuse(value, what, error, errorSize);
+    }
+  }
   *cursor = end;
   return true;
 }
@@ -79,16 +110,16 @@ Name Lookup(const char* name) {
   return static_cast<Name>(which);
 }
 
-bool Fail(char* error, size_t errorSize, const char* format, const char* value) {
-  std::snprintf(error, errorSize, format, value);
-  return false;
-}
-
 }  // namespace
 
-bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, char* error,
-                    size_t errorSize) {
+bool ParsePageQuery(const char* query, size_t length, int32_t clockSeed, PageOptions* options,
+                    char* error, size_t errorSize) {
   *options = PageOptions{};
+  if (length > kMaxQueryBytes) {
+    std::snprintf(error, errorSize, "the query is too long (%zu bytes, at most %zu)", length,
+                  kMaxQueryBytes);
+    return false;
+  }
   if (query[0] == '?') ++query;
   char seed[kValueCapacity];
   char frames[kValueCapacity];
@@ -96,7 +127,8 @@ bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, 
   std::snprintf(frames, sizeof frames, "%s", kLargestFrames);
   bool seen[kNames] = {};
   Parameter parameter;
-  for (const char* cursor = query; NextParameter(&cursor, &parameter);) {
+  bool more = true;
+  for (const char* cursor = query; NextParameter(&cursor, &parameter, &more, error, errorSize);) {
     const Name which = Lookup(parameter.name);
     if (which == kNames) return Fail(error, errorSize, "unknown parameter '%s'", parameter.name);
     if (seen[which]) return Fail(error, errorSize, "parameter '%s' is given twice", parameter.name);
@@ -133,6 +165,7 @@ bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, 
         break;
     }
   }
+  if (more) return false;
   // Seed and frames mean what the runner's options mean, and are refused in its words.
   const char* const argv[] = {"tolvarenk", "--seed", seed, "--frames", frames};
   return ParseOptions(5, argv, &options->run, error, errorSize) == OptionsResult::Run;

@@ -17,6 +17,10 @@ namespace tolv {
 // A link's recording comes in the address's fragment instead (index.html).
 
 constexpr size_t kReplayNameCapacity = 128;
+// The longest query and the longest name or value in it, in bytes: anything longer is
+// refused rather than cut to something it did not say.
+constexpr size_t kMaxQueryBytes = 1023;
+constexpr size_t kMaxParameterBytes = 255;
 
 struct PageOptions {
   SimOptions run;  // seed and frames; frames is the largest count when none is given
@@ -27,10 +31,12 @@ struct PageOptions {
   bool ignoreChecks;
 };
 
-// Reads a query ("?a=1&b=2", the "?" optional). clockSeed stands for a missing ?seed.
-// False, with one line in error, for a parameter that is unknown, repeated or out of range;
-// seed and frames give the runner's own messages.
-bool ParsePageQuery(const char* query, int32_t clockSeed, PageOptions* options, char* error,
-                    size_t errorSize);
+// Reads a query ("?a=1&b=2", the "?" optional) whose whole length is length bytes (the page
+// may hold only its start when it is too long). clockSeed stands for a missing ?seed.
+// False, with one line in error, for a query that is too long, a name or value that is too
+// long or holds a NUL, a parameter that is unknown, repeated or out of range; seed and
+// frames give the runner's own messages.
+bool ParsePageQuery(const char* query, size_t length, int32_t clockSeed, PageOptions* options,
+                    char* error, size_t errorSize);
 
 }  // namespace tolv

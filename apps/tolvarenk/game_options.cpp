@@ -6,7 +6,8 @@ namespace tolv {
 
 const char kGameUsage[] =
     "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--ignore-checks]\n"
-    "                 [--fullscreen] [--log FILE] [--help] [--version]\n";
+    "                 [--fullscreen] [--log FILE]\n"
+    "       tolvarenk --help | --version\n";
 
 const char kGameVersion[] = "tolvarenk " TOLV_VERSION "\n";
 
@@ -36,15 +37,28 @@ const char kGameOptionsAndControls[] =
     "  .               one frame forward while held\n"
     "  up, down        faster, slower: 1/8x to 16x, then as fast as possible\n"
     "  left, right     ten seconds back, forward\n"
-    "  Home            back to the start\n";
+    "  Home            back to the start\n"
+    "\n"
+    "At its end the game prints one line: frames N vessels C score S over 0|1\n"
+    "exit status: 0 done, 1 the window or its graphics could not start or the log was cut\n"
+    "short, 2 a bad command line, or a script, recording or log that cannot be used (nothing\n"
+    "played), 4 the replayed recording is of other frames, or parted from a check line\n";
 
 GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOptions* options,
                                    char* error, size_t errorSize) {
   *options = GameOptions{};
   CommandLine line = BeginCommandLine(argc, argv, error, errorSize);
   while (const char* option = NextOption(&line)) {
-    if (IsOption(option, "--help") || IsOption(option, "-h")) return GameOptionsResult::Help;
-    if (IsOption(option, "--version")) return GameOptionsResult::Version;
+    switch (SortOption(&line, option)) {
+      case OptionKind::Help:
+        return GameOptionsResult::Help;
+      case OptionKind::Version:
+        return GameOptionsResult::Version;
+      case OptionKind::Refused:
+        return GameOptionsResult::Error;
+      case OptionKind::Own:
+        break;
+    }
     bool read = true;
     if (IsOption(option, "--seed")) {
       read = ReadSeedValue(&line, option, &options->seed);

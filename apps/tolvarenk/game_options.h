@@ -7,7 +7,8 @@ namespace tolv {
 
 // The game's command line:
 //   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--ignore-checks] [--fullscreen]
-//             [--log FILE] [--help] [--version]
+//             [--log FILE]
+//   tolvarenk --help | --version
 
 struct GameOptions {
   int32_t seed;            // slot 0's random source, 0..32,767

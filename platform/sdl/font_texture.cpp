@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/font_file.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/tga_image.h"
 
 namespace tolv {
@@ -40,7 +41,7 @@ bool CheckTga(const uint8_t* bytes, size_t size, FontFault* fault) {
   return false;
 }
 
-SDL_Surface* DecodeFont(const uint8_t* bytes, size_t size, FontFault* fault) {
+SDL_Surface* DecodeTga(const uint8_t* bytes, size_t size, FontFault* fault) {
   if (!CheckTga(bytes, size, fault)) return nullptr;
   SDL_RWops* memory = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   SDL_Surface* decoded = memory != nullptr ? IMG_LoadTyped_RW(memory, 1, "TGA") : nullptr;
@@ -66,13 +67,9 @@ bool HasVisiblePixel(SDL_Surface* surface) {
 
 }  // namespace
 
-SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
+SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size, FontFault* fault) {
   fault->reason[0] = '\0';
-  size_t size = 0;
-  uint8_t* bytes = ReadFontFile(path, kMaxFontFileBytes, &size, fault);
-  if (bytes == nullptr) return nullptr;
-  SDL_Surface* surface = DecodeFont(bytes, size, fault);
-  std::free(bytes);
+  SDL_Surface* surface = DecodeTga(bytes, size, fault);
   if (surface != nullptr && !HasVisiblePixel(surface)) {
     SetFontFault(fault, "transparent in every pixel, so no text would show");
     SDL_FreeSurface(surface);
@@ -81,20 +78,26 @@ SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
   return surface;
 }
 
-SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault) {
-  char* folder = SDL_GetBasePath();
-  if (folder == nullptr) {
-    SetFontFault(fault, "the program's folder is unknown");
-    return nullptr;
+SDL_Surface* LoadFontImage(const char* path, FontFault* fault) {
+  fault->reason[0] = '\0';
+  size_t size = 0;
+  uint8_t* bytes = ReadFontFile(path, kMaxFontFileBytes, &size, fault);
+  if (bytes == nullptr) return nullptr;
+  SDL_Surface* surface = DecodeImage(bytes, size, fault);
+  std::free(bytes);
+  return surface;
+}
+
+// A font that cannot be used still lets the game run, with square glyphs; the player is
+// told which file and why in one line.
+SDL_Surface* LoadFontFile(const char* path) {
+  FontFault fault;
+  SDL_Surface* font = LoadFontImage(path, &fault);
+  if (font == nullptr) {
+    std::fprintf(stderr, "%s: font %s: %s; glyphs are drawn as squares\n", SdlProgramName(), path,
+                 fault.reason);
   }
-  char path[4096];
-  int written = std::snprintf(path, sizeof path, "%s%s", folder, name);
-  SDL_free(folder);
-  if (written <= 0 || written >= static_cast<int>(sizeof path)) {
-    SetFontFault(fault, "the program's folder has too long a name");
-    return nullptr;
-  }
-  return LoadFontImage(path, fault);
+  return font;
 }
 
 GfxImage LockImage(SDL_Surface* surface) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/sdl/font_fault.h"
 #include "render/gfx.h"
 
@@ -13,8 +16,11 @@ namespace tolv {
 // (its text would vanish); the game then draws its glyphs as solid squares.
 SDL_Surface* LoadFontImage(const char* path, FontFault* fault);
 
-// The same for an image file of that name in the folder of the program file.
-SDL_Surface* LoadImageBesideProgram(const char* name, FontFault* fault);
+// The same for a TGA picture already in memory, such as one compiled in.
+SDL_Surface* DecodeImage(const uint8_t* bytes, size_t size, FontFault* fault);
+
+// LoadFontImage, telling on standard error which file could not be used and why.
+SDL_Surface* LoadFontFile(const char* path);
 
 // The surface's pixels for the drawing, locked until ReleaseImage, which also frees it.
 GfxImage LockImage(SDL_Surface* surface);

@@ -1,7 +1,9 @@
 #include "platform/platform.h"
+#include "platform/sdl/display_watch.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_events.h"
+#include "session/stop_signals.h"
 
 namespace tolv {
 
@@ -27,6 +29,8 @@ void DrainEvents(InputState* input) {
     SDL_GetWindowSize(SdlWindow(), &width, &height);
     ApplyCapture(TranslateWindowEvent(event, width, height, input));
   }
+  // A signal to stop, or the display gone, ends the session as the window's closing does.
+  if (StopSignal() != 0 || DisplayGone()) InputDestroy(input);
 }
 
 }  // namespace

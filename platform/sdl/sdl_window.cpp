@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "platform/sdl/display_watch.h"
 #include "platform/sdl/gl_context.h"
+#include "platform/sdl/window_icon.h"
 
 namespace tolv {
 
@@ -54,6 +56,32 @@ bool HasADisplay() {
                  display, driver);
   }
   return SdlFail("cannot open a display", why);
+}
+
+// The Wayland client library, tried by SDL when no X server answers, complains on standard
+// error when it has neither a socket to go to nor the runtime folder its socket lies in,
+// before the game can say that no display answers. Such a Wayland cannot be reached anyway,
+// so it is left out of the drivers SDL tries, unless the drivers were named. True when the
+// hint was set, to be taken back once the video system has started.
+bool LeaveOutUnreachableWayland() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr ||
+      SDL_getenv("WAYLAND_SOCKET") != nullptr) {
+    return false;
+  }
+  const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+  if (socket != nullptr && socket[0] == '/') return false;  // a socket path needs no folder
+  char others[256] = "";
+  bool hasWayland = false;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (SDL_strcmp(name, "wayland") == 0) {
+      hasWayland = true;
+    } else {
+      if (others[0] != '\0') SDL_strlcat(others, ",", sizeof others);
+      SDL_strlcat(others, name, sizeof others);
+    }
+  }
+  return hasWayland && SDL_SetHint(SDL_HINT_VIDEODRIVER, others);
 }
 
 // The window's size as the events have left it, pulled back within the largest side first.
@@ -110,9 +138,13 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
   // Set as a hint that overrides the environment, as setting the variable would, on every
   // system (Windows has no setenv).
   if (def.offscreen) SDL_SetHintWithPriority("SDL_VIDEODRIVER", "offscreen", SDL_HINT_OVERRIDE);
+  // The programs catch the signals to stop themselves (session/stop_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-      return SdlFail("cannot start the video system", SDL_GetError());
+    const bool leftOut = LeaveOutUnreachableWayland();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (leftOut) SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // no driver was asked for by name
+    if (!started) return SdlFail("cannot start the video system", SDL_GetError());
     startedVideo = true;
   }
   if (!HasADisplay()) return false;
@@ -123,14 +155,24 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
           (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window == nullptr) return SdlFail("cannot open the window", SDL_GetError());
   SDL_SetWindowMaximumSize(window, kLargestWindowSide, kLargestWindowSide);
+  ShowWindowIcon(window);
   char why[512];
   context = CreateGlContext(window, why, sizeof why);
   if (context == nullptr) return SdlFail("cannot start the graphics", why);
+  WatchDisplay(window);
   return true;
 }
 
 void PlatformShowFailure(const char* title, const char* text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+}
+
+bool PlatformShowsStandardError() {
+#ifdef _WIN32
+  return false;
+#else
+  return true;
+#endif
 }
 
 void PlatformShowWindow() {
@@ -149,7 +191,9 @@ void PlatformCloseWindow() {
 
 void PlatformQuit() {
   PlatformCloseWindow();
-  if (startedVideo) SDL_Quit();
+  // With the display gone, SDL's goodbye to it could only fail, and the window system would
+  // end the program on the spot: the program ends without it.
+  if (startedVideo && !DisplayGone()) SDL_Quit();
   startedVideo = false;
 }
 

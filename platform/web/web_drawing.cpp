@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "platform/web/embedded_assets.h"
+#include "platform/embedded_assets.h"
 #include "platform/web/web_canvas.h"
 #include "render/gfx.h"
 #include "platform/tga_image.h"

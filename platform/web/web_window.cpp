@@ -60,6 +60,11 @@ void PlatformShowFailure(const char* title, const char* text) {
   ShowFailureOnPage(line);
 }
 
+// The page's console is no place a player looks: the page shows every failure itself.
+bool PlatformShowsStandardError() {
+  return false;
+}
+
 void PlatformShowWindow() {}
 
 void PlatformCloseWindow() {

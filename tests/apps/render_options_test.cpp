@@ -84,10 +84,18 @@ TEST_P(RenderOptionsTable, RefusesBadInputWithAClearMessage) {
 
 const RenderCase kCases[] = {
     {{"--help"}, OptionsResult::Help, ""},
+    {{"--version"}, OptionsResult::Version, ""},
+    {{"--png", "a.png", "--help"}, OptionsResult::Error, "--help takes no other arguments"},
+    {{"--seed", "1", "--frames", "5", "--png", "a.png", "--png", "b.png"},
+     OptionsResult::Error,
+     "--png is given twice"},
     {{"--seed", "1", "--frames", "5"},
      OptionsResult::Error,
      "nothing to draw: give --png FILE, --webp FILE or both"},
     {{"--frames", "5", "--png", "a.png"}, OptionsResult::Error, "--seed is required"},
+    {{"--seed", "1", "--frames", "0", "--png", "a.png"},
+     OptionsResult::Error,
+     "nothing to draw: --frames 0 runs no frame"},
     {{"--seed", "1", "--png", "a.png"}, OptionsResult::Error, "--frames is required"},
     {{"--seed", "1", "--frames", "5", "--trace", "--png", "a.png"},
      OptionsResult::Error,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and plays it in a real X server: the title
-# screen, a split by a left click, the pause, a resized window, Escape; then the fault
+# screen and the window's icon, a split by a left click, the pause, a resized window, Escape; then the fault
 # paths: a window resized far past any screen, a missing or broken font, no font faces at
 # all, no usable OpenGL, and no display at all.
 # Usage: play_in_x.sh BUILD_DIR [PREFIX]: PREFIX is a tree installed already (an unpacked
@@ -72,6 +72,8 @@ is_black title 1000 150 || fail "title: something drawn right of the single pane
 above "$(lit title 144 16 440 352)" 0.10 || fail "title: no title text"
 above 0.6 "$(lit title 144 16 440 352)" || fail "title: the letters are squares: the font was not found"
 above "$(lit title 144 16 440 680)" 0.05 || fail "title: no score line"
+has_window_icon "$window" "$prefix/share/icons/hicolor/64x64/apps/tolvarenk.png" ||
+  fail "title: the window does not have the game's icon"
 
 xdotool mousemove --sync $((left + 512)) $((top + 384)) click 1
 sleep 1.5
@@ -179,7 +181,7 @@ for variant in old-gl no-glx; do
   game_pid=$!
   for _ in $(seq 200); do
     kill -0 "$game_pid" 2>/dev/null || break
-    box=$(xdotool search --onlyvisible --name '^tolvarenk$' 2>/dev/null | head -n1 || true)
+    box=$(xdotool search --onlyvisible --name '^tolvarenk cannot start$' 2>/dev/null | head -n1 || true)
     [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
     sleep 0.1
   done

@@ -31,3 +31,23 @@ changed() {
 is_green_panel() { [ "$(rgb "$1" "$2" "$3")" = "0,47,0" ]; }
 is_black() { [ "$(rgb "$1" "$2" "$3")" = "0,0,0" ]; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# True when one of the icons a window holds (_NET_WM_ICON: width, height, then as many
+# 0xAARRGGBB words, for each icon in turn) is a PNG's picture, pixel for pixel.
+has_window_icon() {
+  local window=$1 png=$2
+  xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*=//' |
+    tr -d ' ' | tr ',' '\n' >"$work/icon.words"
+  { identify -format '%w\n%h\n' "$png"; convert "$png" -depth 8 bgra:- | od -An -v -tu4 -w4 |
+    tr -d ' '; } >"$work/icon.wanted"
+  awk 'NR == FNR { want[++n] = $1; next }
+       { word[++m] = $1 }
+       END {
+         for (at = 1; at + 1 <= m; at += 2 + word[at] * word[at + 1]) {
+           same = word[at] * word[at + 1] + 2 == n
+           for (i = 0; same && i < n; i++) same = word[at + i] == want[i + 1]
+           if (same) exit 0
+         }
+         exit 1
+       }' "$work/icon.wanted" "$work/icon.words"
+}

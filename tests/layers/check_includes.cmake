@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 set(layers shape physics game session render platform apps)
 set(above_all tests tools bench fuzz)
 # Headers of a window system or a graphics API, by the lowest layer allowed to include them.
-set(window_headers "SDL|SDL2/|emscripten")
+set(window_headers "SDL|SDL2/|X11/|emscripten")
 set(window_rank 5)
 set(gl_headers "epoxy/|GL/|GLES2/|GLES3/")
 

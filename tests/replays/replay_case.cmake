@@ -10,6 +10,7 @@
 #   STDERR      the exact standard error expected ("" for none); @ stands for the copy's name
 #   STDOUT      the standard output expected without its line end: SUMMARY for the recording's
 #               summary comment, VERIFIED for "verified N frames" of that summary's N, or as is
+#   ABSENT      if set, a file the run must not leave (a picture of a replay that parted)
 cmake_minimum_required(VERSION 3.25)
 file(READ ${RECORDING} text)
 string(REGEX MATCH "# (frames ([0-9]+) [^\n]*)\n$" summaryLine "${text}")
@@ -40,6 +41,9 @@ elseif(ALTER STREQUAL "cut")
 endif()
 file(WRITE ${COPY} "${text}")
 
+if(DEFINED ABSENT)
+  file(REMOVE ${ABSENT})
+endif()
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "@" "${COPY}" args "${args}")
 execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
@@ -63,4 +67,7 @@ if(NOT err STREQUAL STDERR)
 endif()
 if(NOT out STREQUAL STDOUT)
   message(FATAL_ERROR "expected on standard output: '${STDOUT}'\n${report}")
+endif()
+if(DEFINED ABSENT AND EXISTS ${ABSENT})
+  message(FATAL_ERROR "${ABSENT} was written\n${report}")
 endif()

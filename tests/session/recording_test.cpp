@@ -1,11 +1,14 @@
 #include "session/recording.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -230,6 +233,100 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
   EXPECT_FALSE(EndRecording(&recording, 7, nullptr, "frames 7 vessels 1 score 0 over 0"));
   std::fclose(file);
   std::signal(SIGPIPE, SIG_DFL);
+}
+
+// The frames of a short session, each call's text in turn: the places at which a recording
+// may be cut are the ends of these.
+struct KeptCall {
+  int32_t frame;
+  std::vector<WindowEvent> events;  // none with frame -1: the start; -2: the end; -3: a check
+};
+
+const std::vector<KeptCall> kKeptCalls = {{-1, {}},
+                                          {3, {LeftPress(512, 384)}},
+                                          {9, {KeyPress(kKeySpace), Turn(-120)}},
+                                          {-3, {}},
+                                          {15, {RightPress(800, 384)}},
+                                          {-2, {}}};
+
+// Plays kKeptCalls into file; false once a call failed.
+bool KeepCalls(FILE* file, Recording* recording) {
+  for (const KeptCall& call : kKeptCalls) {
+    bool written = true;
+    if (call.frame == -1) {
+      written = BeginRecording(recording, file, "kept.script", 77, "tolvarenk");
+    } else if (call.frame == -2) {
+      const ScriptCheck last{19, 0xfedcba9876543210ull};
+      written = EndRecording(recording, 20, &last, "frames 20 vessels 1 score 0 over 0");
+    } else if (call.frame == -3) {
+      written = RecordCheck(recording, ScriptCheck{9, 0x0123456789abcdefull});
+    } else {
+      InputState input{};
+      for (const WindowEvent& event : call.events) Deliver(&input, event);
+      written = RecordFrameInput(recording, call.frame, input);
+    }
+    if (!written) return false;
+  }
+  return true;
+}
+
+// A write stopped by the file-size limit (as a full disk stops it) anywhere in the
+// recording: the file keeps exactly the calls that were written whole, so it still parses
+// and replays up to there. Each limit runs in a child process of its own.
+TEST(Recording, AWriteCutShortLeavesTheFileAtItsLastWholeCall) {
+  FILE* whole = std::tmpfile();
+  ASSERT_NE(whole, nullptr);
+  Recording complete;
+  ASSERT_TRUE(KeepCalls(whole, &complete));
+  const std::string text = FileText(whole);
+  std::fclose(whole);
+  // Where each call's text ends.
+  std::vector<size_t> ends = {0};
+  const std::string start = RecordingStart(77, "tolvarenk");
+  for (const char* lines : {start.c_str(), "3 left 512 384\n", "9 key 32\n9 wheel -120\n",
+                            "9 check 0123456789abcdef\n", "15 right 800 384\n",
+                            "19 check fedcba9876543210\n20 key 27\n"
+                            "# frames 20 vessels 1 score 0 over 0\n"})
+    ends.push_back(ends.back() + std::strlen(lines));
+  ASSERT_EQ(text.size(), ends.back()) << text;
+
+  // Inside the first line, and on either side of every call's end.
+  std::vector<size_t> limits = {3};
+  for (size_t i = 1; i < ends.size(); ++i) {
+    limits.push_back(ends[i] - 1);
+    limits.push_back(ends[i]);
+  }
+  for (size_t limit : limits) {
+    char path[] = "/tmp/tolvarenk-recording-XXXXXX";
+    const int descriptor = mkstemp(path);
+    ASSERT_GE(descriptor, 0);
+    close(descriptor);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size);
+      FILE* file = std::fopen(path, "w");
+      Recording recording;
+      const bool all = file != nullptr && KeepCalls(file, &recording);
+      _exit(all ? 1 : recording.error == EFBIG ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    FILE* kept = std::fopen(path, "r");
+    ASSERT_NE(kept, nullptr);
+    const std::string keptText = FileText(kept);
+    std::fclose(kept);
+    unlink(path);
+    size_t expected = 0;
+    for (size_t end : ends) {
+      if (end <= limit) expected = end;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (limit >= text.size() ? 1 : 0))
+        << "limit " << limit << ": status " << status;
+    EXPECT_EQ(keptText, text.substr(0, expected)) << "limit " << limit;
+  }
 }
 
 }  // namespace

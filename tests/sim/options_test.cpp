@@ -92,6 +92,17 @@ TEST_P(OptionsTable, RefusesBadInputWithAClearMessage) {
 
 const OptionsCase kCases[] = {
     {{"--help"}, OptionsResult::Help, ""},
+    {{"--version"}, OptionsResult::Version, ""},
+    {{"--help", "--seed", "1"}, OptionsResult::Error, "--help takes no other arguments"},
+    {{"--seed", "1", "--frames", "2", "--version"},
+     OptionsResult::Error,
+     "--version takes no other arguments"},
+    {{"--seed", "1", "--frames", "2", "--seed", "2"},
+     OptionsResult::Error,
+     "--seed is given twice"},
+    {{"--trace", "--seed", "1", "--frames", "2", "--trace"},
+     OptionsResult::Error,
+     "--trace is given twice"},
     {{"--seed", "1", "--frames", "2", "--fast"}, OptionsResult::Error, "unknown option '--fast'"},
     {{"--seed"}, OptionsResult::Error, "--seed needs a value"},
     {{"--seed", "1", "--frames"}, OptionsResult::Error, "--frames needs a value"},

@@ -143,6 +143,25 @@ TEST(ParseScript, AcceptsTheLimitsOfEveryNumber) {
   EXPECT_EQ(parsed.events[4].frame, 2147483647);
 }
 
+// A byte-order mark, as Windows editors save UTF-8, opens the text and nothing else.
+TEST(ParseScript, SkipsAByteOrderMarkAtTheStartOnly) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const std::string& text : {mark + "seed 7\r\n3 key 32\r\n", mark + "seed 7\n3 key 32"}) {
+    const Parsed parsed = Parse(text);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_TRUE(parsed.hasSeed);
+    EXPECT_EQ(parsed.seed, 7);
+    ASSERT_EQ(parsed.events.size(), 1u);
+    EXPECT_EQ(parsed.events[0].frame, 3);
+  }
+  const Parsed onlyMark = Parse(mark);
+  EXPECT_TRUE(onlyMark.ok) << onlyMark.error;
+  EXPECT_TRUE(onlyMark.events.empty());
+  const Parsed markedEvent = Parse(mark + "0 left 1 2\n");
+  ASSERT_TRUE(markedEvent.ok) << markedEvent.error;
+  EXPECT_EQ(markedEvent.events.size(), 1u);
+}
+
 struct ErrorCase {
   std::string text;
   std::string message;  // the whole error line
@@ -199,6 +218,9 @@ const ErrorCase kErrorCases[] = {
     {"seed 1 2", "play.script:1: seed takes 1 number"},
     {"seed 32768", "play.script:1: the seed must be a whole number from 0 to 32767, not '32768'"},
     {"seed -1", "play.script:1: the seed must be a whole number from 0 to 32767, not '-1'"},
+    {"seed 1\n\xEF\xBB\xBF" "0 key 32",
+     "play.script:2: expected a frame number from 0 to 2147483647, not '???0'"},
+    {"\xEF\xBB" "0 key 32", "play.script:1: expected a frame number from 0 to 2147483647, not '??0'"},
     {"SEED 1", "play.script:1: expected a frame number from 0 to 2147483647, not 'SEED'"},
     // The maker line
     {"maker tolvarenk 1.0.0 frames 2\nmaker tolvarenk 1.0.0 frames 2",

@@ -272,6 +272,12 @@ class Checks:
         self.refused("?frames=10&speed=slow", "speed can only be max, not 'slow'")
         self.refused("?replay=malformed.script&seed=1", "malformed.script:3: left takes 2 numbers")
         self.refused("?replay=absent.script", "cannot read script absent.script: 404")
+        # Over a limit or holding a NUL: refused, never cut to another query.
+        self.refused("?" + "&" * 1007 + "seed=1&frames=123456",
+                     "the query is too long (1028 bytes, at most 1023)")
+        self.refused("?seed=" + "0" * 254 + "12",
+                     "the value of 'seed' is too long (at most 255 characters)")
+        self.refused("?seed=1%002", "the value of 'seed' holds a NUL (%00)")
 
     def same_sessions(self, sessions):
         print("the table of sessions every program plays alike")

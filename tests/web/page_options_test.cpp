@@ -10,10 +10,15 @@ namespace {
 
 constexpr int32_t kClockSeed = 4321;
 
+// The query as the page hands it over: whole.
+bool Parse(const std::string& query, PageOptions* options, char* error, size_t errorSize) {
+  return ParsePageQuery(query.c_str(), query.size(), kClockSeed, options, error, errorSize);
+}
+
 struct QueryCase {
   const char* name;
-  const char* query;
-  const char* error;  // nullptr: accepted
+  std::string query;
+  const char* error;
 };
 
 class Refused : public ::testing::TestWithParam<QueryCase> {};
@@ -22,9 +27,14 @@ TEST_P(Refused, WithOneLineSayingWhy) {
   const QueryCase& c = GetParam();
   PageOptions options;
   char error[512] = "";
-  EXPECT_FALSE(ParsePageQuery(c.query, kClockSeed, &options, error, sizeof error));
+  EXPECT_FALSE(Parse(c.query, &options, error, sizeof error));
   EXPECT_STREQ(error, c.error);
 }
+
+// A query or parameter over its limit is refused, never cut to something else.
+const std::string kLongQuery = "?" + std::string(1007, '&') + "seed=1&frames=123456";
+const std::string kLongSeed = "?seed=" + std::string(254, '0') + "12";
+const std::string kLongName = "?" + std::string(256, 's') + "=1";
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, Refused,
@@ -50,14 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "replay must name a file beside the page, not 'a/b'"},
         QueryCase{"ReplayHidden", "?replay=.profile",
                   "replay must name a file beside the page, not '.profile'"},
-        QueryCase{"ReplayEmpty", "?replay=", "replay must name a file beside the page, not ''"}),
+        QueryCase{"ReplayEmpty", "?replay=", "replay must name a file beside the page, not ''"},
+        QueryCase{"QueryTooLong", kLongQuery, "the query is too long (1028 bytes, at most 1023)"},
+        QueryCase{"ValueTooLong", kLongSeed,
+                  "the value of 'seed' is too long (at most 255 characters)"},
+        QueryCase{"NameTooLong", kLongName,
+                  "a parameter's name is too long (at most 255 characters)"},
+        QueryCase{"NulInAValue", "?seed=1%002", "the value of 'seed' holds a NUL (%00)"},
+        QueryCase{"NulInAName", "?seed%00=1", "a parameter's name holds a NUL (%00)"},
+        QueryCase{"NulLast", "?frames=5&log=%00", "the value of 'log' holds a NUL (%00)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageQuery, EmptyPlaysForeverFromTheClocksSeed) {
   for (const char* query : {"", "?", "?&&"}) {
     PageOptions options;
     char error[512] = "";
-    ASSERT_TRUE(ParsePageQuery(query, kClockSeed, &options, error, sizeof error)) << error;
+    ASSERT_TRUE(Parse(query, &options, error, sizeof error)) << error;
     EXPECT_EQ(options.run.seed, kClockSeed);
     EXPECT_FALSE(options.seedGiven);
     EXPECT_EQ(options.run.frames, INT32_MAX);
@@ -71,8 +89,8 @@ TEST(PageQuery, EmptyPlaysForeverFromTheClocksSeed) {
 TEST(PageQuery, ReadsEveryParameterInAnyOrder) {
   PageOptions options;
   char error[512] = "";
-  ASSERT_TRUE(ParsePageQuery("?speed=max&frames=341&replay=splits.script&log=1&seed=0&ignore-checks=1",
-                             kClockSeed, &options, error, sizeof error))
+  ASSERT_TRUE(Parse("?speed=max&frames=341&replay=splits.script&log=1&seed=0&ignore-checks=1",
+                    &options, error, sizeof error))
       << error;
   EXPECT_TRUE(options.ignoreChecks);
   EXPECT_EQ(options.run.seed, 0);
@@ -86,12 +104,35 @@ TEST(PageQuery, ReadsEveryParameterInAnyOrder) {
 TEST(PageQuery, LogZeroIsOffAndEscapesAreUndone) {
   PageOptions options;
   char error[512] = "";
-  ASSERT_TRUE(ParsePageQuery("log=0&%73eed=%33%32%37%36%37&replay=my-game_2.script", kClockSeed,
-                             &options, error, sizeof error))
+  ASSERT_TRUE(Parse("log=0&%73eed=%33%32%37%36%37&replay=my-game_2.script", &options, error,
+                    sizeof error))
       << error;
   EXPECT_FALSE(options.log);
   EXPECT_EQ(options.run.seed, 32767);
   EXPECT_STREQ(options.replay, "my-game_2.script");
+}
+
+TEST(PageQuery, TakesAQueryAndAValueRightAtTheirLimits) {
+  // 255 characters of value (escapes count once undone), within a query of 1,023 bytes.
+  const std::string seed = "?seed=" + std::string(253, '0') + "12";
+  const std::string query = seed + std::string(kMaxQueryBytes - seed.size() - 9, '&') + "&frames=7";
+  ASSERT_EQ(query.size(), kMaxQueryBytes);
+  PageOptions options;
+  char error[512] = "";
+  ASSERT_TRUE(Parse(query, &options, error, sizeof error)) << error;
+  EXPECT_EQ(options.run.seed, 12);
+  EXPECT_EQ(options.run.frames, 7);
+  ASSERT_TRUE(Parse("?seed=" + std::string(252, '0') + "%31%32", &options, error, sizeof error))
+      << error;
+  EXPECT_EQ(options.run.seed, 12);
+}
+
+TEST(PageQuery, RefusesALongQueryOfWhichThePageHoldsOnlyTheStart) {
+  // The page copies what fits its buffer and says how long the query really was.
+  PageOptions options;
+  char error[512] = "";
+  EXPECT_FALSE(ParsePageQuery("?seed=1", 2000, kClockSeed, &options, error, sizeof error));
+  EXPECT_STREQ(error, "the query is too long (2000 bytes, at most 1023)");
 }
 
 }  // namespace

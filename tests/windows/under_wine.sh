@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows package under wine, unpacked where a player would put it, and checks it
-# against the Linux build: the runner's answers and its traces byte for byte, and the game
-# in a real X server (Xvfb) through screenshots.
+# against the Linux build: the game's resources, the runner's answers and its traces byte
+# for byte, and the game, alone in a folder, in a real X server (Xvfb) through screenshots.
 # Usage: under_wine.sh ZIP HOST_BUILD   (HOST_BUILD: the native runner and tools)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,7 +39,11 @@ mkdir -p "$unpacked"
 unzip -q "$zip" -d "$unpacked"
 package=$(echo "$unpacked"/tolvarenk-*-windows-x86_64)
 sim_exe=$package/tolvarenk-sim.exe
-game_exe=$package/tolvarenk.exe
+# The game needs no file beside it: it is played from a folder that holds it alone.
+alone="$work/nur das spiel"
+mkdir -p "$alone"
+cp "$package/tolvarenk.exe" "$alone/"
+game_exe=$alone/tolvarenk.exe
 
 passed=0
 failed=0
@@ -54,6 +58,64 @@ check() {
     echo "FAIL $name" >&2
   fi
 }
+
+# -- the package's files
+
+# The programs and what a player reads, and nothing else.
+package_holds_its_files() {
+  local want got
+  want=$(printf '%s\n' LICENSE.txt README.txt font-licence.txt tolvarenk-sim.exe tolvarenk.exe)
+  got=$(cd "$package" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+  [ "$got" = "$want" ] || { echo "  the package holds: $(echo $got)" >&2; return 1; }
+}
+check "the package holds the programs, README.txt and the licences, and nothing else" \
+  package_holds_its_files
+
+# -- the game's resources, read back from its program file: the icon the Linux package
+# draws, the project's version, a manifest declaring per-monitor DPI awareness
+
+version=${package##*/tolvarenk-}
+version=${version%-windows-x86_64}
+"$host/tools/make_icon/make_icon" "$work/theme"
+x86_64-w64-mingw32-windres -i "$package/tolvarenk.exe" -O rc -o "$work/resources.rc"
+
+# Every side of the program's icon is the theme's picture of that side.
+icon_is_the_games() {
+  wrestool -x --type=group_icon --name=1 "$package/tolvarenk.exe" >"$work/program.ico" &&
+    icotool -x -o "$work" "$work/program.ico" || return 1
+  local sides=(16 24 32 48 64 256) side picture differ
+  for side in "${sides[@]}"; do
+    picture=$(ls "$work"/program_*_"${side}x${side}"x32.png 2>/dev/null | head -n1)
+    [ -n "$picture" ] || { echo "  no ${side}x${side} icon" >&2; return 1; }
+    differ=$(compare -metric AE "$picture" "$work/theme/${side}x${side}/apps/tolvarenk.png" null: 2>&1) ||
+      true
+    [ "$differ" = 0 ] || { echo "  the ${side}x${side} icon differs in $differ pixels" >&2; return 1; }
+  done
+  [ "$(icotool -l "$work/program.ico" | wc -l)" -eq ${#sides[@]} ]
+}
+
+version_is_the_projects() {
+  local IFS=.
+  read -r major minor patch <<<"$version"
+  grep -q "^ *FILEVERSION $major, $minor, $patch, 0$" "$work/resources.rc" &&
+    grep -q "^ *PRODUCTVERSION $major, $minor, $patch, 0$" "$work/resources.rc" &&
+    grep -q "VALUE \"FileVersion\", \"$version\"" "$work/resources.rc" &&
+    grep -q "VALUE \"ProductVersion\", \"$version\"" "$work/resources.rc" &&
+    grep -q 'VALUE "ProductName", "tolvarenk"' "$work/resources.rc" &&
+    grep -q 'VALUE "OriginalFilename", "tolvarenk.exe"' "$work/resources.rc"
+}
+
+# The manifest (type 24, id 1, the one Windows reads at start) as its own text.
+manifest_declares_per_monitor_dpi() {
+  wrestool -x --raw --type=24 --name=1 "$package/tolvarenk.exe" >"$work/manifest.xml" &&
+    grep -q '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' "$work/manifest.xml" &&
+    grep -q '<dpiAware [^>]*>true/pm</dpiAware>' "$work/manifest.xml" &&
+    grep -q "version=\"$version.0\"" "$work/manifest.xml"
+}
+
+check "the program's icon is the game's, at every side" icon_is_the_games
+check "the version resource tells $version" version_is_the_projects
+check "the manifest declares per-monitor DPI awareness" manifest_declares_per_monitor_dpi
 
 # -- the command lines of both programs, and the runner's traces
 
@@ -97,8 +159,7 @@ same_trace() {
 start_x 1280x1024
 start_wine
 
-version=${package##*/tolvarenk-}
-check "game --version" game_answers 0 "tolvarenk ${version%-windows-x86_64}" --version
+check "game --version" game_answers 0 "tolvarenk $version" --version
 
 usage=$("$sim" --help)
 check "runner --help" runner_answers 0 "$usage" "" --help
@@ -116,6 +177,27 @@ check "runner reads and writes non-ASCII paths" runner_answers 0 \
   --seed 11 --frames 60 --script "$odd/sçript.script" --log "$odd/lög.txt"
 check "runner's log under a non-ASCII name" grep -q '^vessel size : ' "$odd/lög.txt"
 
+# An output named after the script in another case, or after the other output: refused
+# before anything is written (the file system takes either case for one file).
+printf 'seed 4\n2 left 512 384\n' >"$work/s.script"
+cp "$work/s.script" "$work/s.keep"
+refused_untouched() {
+  local exe=$1 code=0
+  shift
+  win "$exe" "$@" >"$work/out" 2>"$work/err" </dev/null || code=$?
+  [ "$code" -eq 2 ] && grep -q refused "$work/err" && cmp -s "$work/s.script" "$work/s.keep" &&
+    [ ! -e "$work/r.script" ] || {
+    echo "  $*: exit $code, stderr '$(head -c 200 "$work/err")'" >&2
+    return 1
+  }
+}
+check "runner refuses a log that is the script in another case" refused_untouched "$sim_exe" \
+  --script "$work/s.script" --frames 5 --log "$work/S.SCRIPT"
+check "game refuses a log that is the replayed script in another case" refused_untouched \
+  "$game_exe" --replay "$work/s.script" --log "$work/S.Script"
+check "game refuses a log that is its recording in another case" refused_untouched "$game_exe" \
+  --seed 1 --record "$work/r.script" --log "$work/R.SCRIPT"
+
 while read -r name seed frames; do
   check "trace of golden $name" same_trace "$name" --seed "$seed" --frames "$frames" \
     --script "$golden/$name.script" --trace --check
@@ -124,6 +206,45 @@ done < <(grep '^[a-z]' "$golden/traces.txt")
 "$scriptgen" --seed 17 --frames 6000 >"$work/long.script"
 check "trace of a generated 6,000-frame session" same_trace long --seed 17 --frames 6000 \
   --script "$work/long.script" --trace --check
+
+# -- the game's start-up failures: nobody sees a windowed program's standard error
+
+# The game shows the failure in a message box titled "tolvarenk cannot start" and waits
+# for it; once its OK is pressed, it exits with 2, the reason on standard error too.
+fails_in_a_box() {
+  local want_err=$1 code=0 box
+  shift
+  win "$game_exe" "$@" >"$work/box.out" 2>"$work/box.err" </dev/null &
+  game_pid=$!
+  box=$(timeout 30 xdotool search --sync --onlyvisible --name '^tolvarenk cannot start$' |
+    head -n1)
+  [ -n "$box" ] && kill -0 "$game_pid" 2>/dev/null ||
+    { echo "  tolvarenk.exe $*: no message box; stderr '$(head -c 200 "$work/box.err")'" >&2; return 1; }
+  # A click on OK, at the middle of the box's foot, once the box takes clicks, which may be a
+  # moment after it shows. (A key sent to the box can reach the next program's box too.)
+  local tries X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  for tries in $(seq 40); do
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
+    sleep 0.5
+    kill -0 "$game_pid" 2>/dev/null || break
+  done
+  kill -0 "$game_pid" 2>/dev/null && { echo "  the box did not close" >&2; return 1; }
+  wait "$game_pid" || code=$?
+  game_pid=
+  [ "$code" -eq 2 ] && grep -q -- "$want_err" "$work/box.err" || {
+    echo "  tolvarenk.exe $*: exit $code, stderr '$(head -c 200 "$work/box.err")'" >&2
+    return 1
+  }
+}
+
+check "an unknown option shows in a box" fails_in_a_box "unknown option '--bogus'" --bogus
+check "a seed out of range shows in a box" fails_in_a_box \
+  "--seed must be a whole number from 0 to 32767, not '99999'" --seed 99999
+check "a missing script to replay shows in a box" fails_in_a_box "cannot read script" \
+  --replay "$work/missing.script"
+check "a recording into a missing folder shows in a box" fails_in_a_box "cannot write recording" \
+  --record "$work/absent/game.script"
 
 # -- the game
 
@@ -143,11 +264,18 @@ start_game() {
   sleep 1
 }
 
+# The title and the score line are letters of the font compiled in, not the solid squares
+# drawn without a font.
 title_screen() {
   shot title &&
     is_green_panel title 270 140 && is_black title 20 150 && is_black title 1000 150 &&
     above "$(lit title 144 16 440 352)" 0.10 && above 0.6 "$(lit title 144 16 440 352)" &&
-    above "$(lit title 144 16 440 680)" 0.05
+    above "$(lit title 80 16 440 680)" 0.05 && above 0.5 "$(lit title 80 16 440 680)"
+}
+
+# Windows gives the window the program's icon: wine hands its 32 x 32 side to the X server.
+window_has_the_icon() {
+  has_window_icon "$window" "$work/theme/32x32/apps/tolvarenk.png"
 }
 
 click_splits() {
@@ -176,7 +304,8 @@ escape_ends_with_0() {
 
 check "game opens its window" start_game --record "$odd/récord.script"
 [ -n "${window:-}" ] || fail "no window to check the game in"
-check "title screen: one green panel, the title in the font, the score line" title_screen
+check "title screen: one green panel, the title and the score line in the font" title_screen
+check "the window has the game's icon" window_has_the_icon
 check "a click splits the vessel" click_splits
 check "the pause shows the banner" pause_shows_banner
 check "Escape ends the game with exit code 0" escape_ends_with_0

@@ -1,20 +1,22 @@
 #include <cstdio>
 
+#include "platform/embedded_assets.h"
 #include "platform/sdl/banner_picture.h"
 #include "platform/sdl/font_texture.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace tolv {
 
 Banner MakeBannerPicture(FaceLookup) {
   Banner banner{};
   FontFault fault;
-  banner.read = LoadImageBesideProgram("banner.tga", &fault);
+  banner.read = DecodeImage(kBannerTga, kBannerTgaSize, &fault);
   banner.made = banner.read != nullptr;
   if (banner.made) {
     banner.image = LockImage(banner.read);
   } else {
-    std::fprintf(stderr, "%s: banner.tga: %s; the pause shows no banner\n", SdlProgramName(),
-                 fault.reason);
+    std::fprintf(stderr, "%s: the banner compiled in: %s; the pause shows no banner\n",
+                 SdlProgramName(), fault.reason);
   }
   return banner;
 }

@@ -8,7 +8,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," body "${hex}")
 string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" body "${body}")
 file(WRITE ${OUTPUT}
   "// Made at build time from ${INPUT}.\n"
-  "#include \"platform/web/embedded_assets.h\"\n\n"
+  "#include \"platform/embedded_assets.h\"\n\n"
   "namespace tolv {\n\n"
   "alignas(4) const uint8_t ${NAME}[] = {\n${body}\n};\n"
   "const size_t ${NAME}Size = ${bytes};\n\n"
