@@ -193,10 +193,6 @@ refused_untouched() {
 }
 check "runner refuses a log that is the script in another case" refused_untouched "$sim_exe" \
   --script "$work/s.script" --frames 5 --log "$work/S.SCRIPT"
-check "game refuses a log that is the replayed script in another case" refused_untouched \
-  "$game_exe" --replay "$work/s.script" --log "$work/S.Script"
-check "game refuses a log that is its recording in another case" refused_untouched "$game_exe" \
-  --seed 1 --record "$work/r.script" --log "$work/R.SCRIPT"
 
 while read -r name seed frames; do
   check "trace of golden $name" same_trace "$name" --seed "$seed" --frames "$frames" \
@@ -245,6 +241,19 @@ check "a missing script to replay shows in a box" fails_in_a_box "cannot read sc
   --replay "$work/missing.script"
 check "a recording into a missing folder shows in a box" fails_in_a_box "cannot write recording" \
   --record "$work/absent/game.script"
+
+# The same clashes in the game, which tells them in its box, every file left as it was.
+refused_in_a_box_untouched() {
+  fails_in_a_box refused "$@" && cmp -s "$work/s.script" "$work/s.keep" &&
+    [ ! -e "$work/r.script" ] || {
+    echo "  tolvarenk.exe $*: a file was written" >&2
+    return 1
+  }
+}
+check "game refuses a log that is the replayed script in another case" \
+  refused_in_a_box_untouched --replay "$work/s.script" --log "$work/S.Script"
+check "game refuses a log that is its recording in another case" refused_in_a_box_untouched \
+  --seed 1 --record "$work/r.script" --log "$work/R.SCRIPT"
 
 # -- the game
 
