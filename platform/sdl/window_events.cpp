@@ -30,31 +30,19 @@ void Wheel(const SDL_MouseWheelEvent& wheel, InputState* input) {
 
 // The replay viewer's keys, none of which the game reads: P, the full stop, the arrows and
 // Home.
-void ViewerKeyDown(SDL_Keycode key, InputState* input) {
-  switch (key) {
-    case SDLK_p:
-      InputViewerKey(input, ViewerKey::Pause);
-      break;
-    case SDLK_PERIOD:
-      InputViewerKey(input, ViewerKey::Step);
-      break;
-    case SDLK_UP:
-      InputViewerKey(input, ViewerKey::Faster);
-      break;
-    case SDLK_DOWN:
-      InputViewerKey(input, ViewerKey::Slower);
-      break;
-    case SDLK_HOME:
-      InputViewerKey(input, ViewerKey::Start);
-      break;
-    case SDLK_LEFT:
-      InputViewerKey(input, ViewerKey::Back);
-      break;
-    case SDLK_RIGHT:
-      InputViewerKey(input, ViewerKey::Forward);
-      break;
-    default:
-      break;
+struct ViewerCode {
+  SDL_Keycode code;
+  ViewerKey key;
+};
+constexpr ViewerCode kViewerCodes[] = {
+    {SDLK_p, ViewerKey::Pause},   {SDLK_PERIOD, ViewerKey::Step}, {SDLK_UP, ViewerKey::Faster},
+    {SDLK_DOWN, ViewerKey::Slower}, {SDLK_HOME, ViewerKey::Start}, {SDLK_LEFT, ViewerKey::Back},
+    {SDLK_RIGHT, ViewerKey::Forward},
+};
+
+void ViewerKeyDown(SDL_Keycode code, InputState* input) {
+  for (const ViewerCode& entry : kViewerCodes) {
+    if (entry.code == code) InputViewerKey(input, entry.key);
   }
 }
 

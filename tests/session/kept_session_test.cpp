@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "file_text.h"
+#include "fresh_slots.h"
 #include "script_text.h"
 #include "session/maker.h"
 #include "session/script_file.h"
@@ -84,17 +85,7 @@ void Act(InputState* input, PlayerAct::Kind kind) {
   }
 }
 
-class Step : public ::testing::TestWithParam<StepCase> {
- protected:
-  void SetUp() override {
-    SetDebugSink(DiscardDebugText, nullptr);
-    ConstructVesselSlots();
-  }
-  void TearDown() override {
-    DestroyVesselSlots();
-    SetDebugSink(nullptr, nullptr);
-  }
-};
+class Step : public FreshSlots, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(Step, FeedsTheScriptDropsThePlayerWhileItPlaysAndEndsBeforeTheEscapesFrame) {
   const StepCase& c = GetParam();
@@ -203,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Step, ::testing::ValuesIn(kSteps),
 
 // A live session recorded to the player's Escape: a split at frame 2, a pause from 700 to
 // 760, Escape before frame 1,400.
-class Checks : public ::testing::Test {
+class Checks : public FreshSlots {
  public:
   static constexpr int32_t kFrames = 1400;
 
@@ -235,15 +226,6 @@ class Checks : public ::testing::Test {
     FinishRecording(&live, summary);
     recording_ = FileText(file);
     std::fclose(file);
-    DestroyVesselSlots();
-    SetDebugSink(nullptr, nullptr);
-  }
-
-  void SetUp() override {
-    SetDebugSink(DiscardDebugText, nullptr);
-    ConstructVesselSlots();
-  }
-  void TearDown() override {
     DestroyVesselSlots();
     SetDebugSink(nullptr, nullptr);
   }

@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "file_text.h"
+#include "fresh_slots.h"
 #include "script_text.h"
 #include "session/maker.h"
 #include "session/summary.h"
@@ -41,18 +42,8 @@ const char kSession[] =
     "3000 key 27\n";
 constexpr int32_t kSessionEnd = 3000;
 
-class Viewer : public ::testing::Test {
+class Viewer : public FreshSlots {
  protected:
-  void SetUp() override {
-    SetDebugSink(DiscardDebugText, nullptr);
-    DestroyVesselSlots();  // fresh slots, as a program starts with
-    ConstructVesselSlots();
-  }
-  void TearDown() override {
-    DestroyVesselSlots();
-    SetDebugSink(nullptr, nullptr);
-  }
-
   // The session with text as its replay, started, the viewer started on it.
   void Start(const std::string& text) {
     std::string error;

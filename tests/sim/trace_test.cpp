@@ -73,6 +73,15 @@ class Trace : public ::testing::Test {
     return result;
   }
 
+  // Many rocks in play, so that a line is several times the smallest buffer.
+  void FillSecondVessel() {
+    for (int i = 8; i < kMaxRocks; ++i) {
+      slots[1].rock[i] = slots[0].rock[7];
+      slots[1].rock[i].index = i;
+      slots[1].rock[i].x = static_cast<float>(i) / 7.0f;
+    }
+  }
+
   static GameVessel slots[2];
   SessionState session{};
 };
@@ -94,12 +103,7 @@ TEST_F(Trace, WritesOneCompactLinePerFrameWithRoundTripFloats) {
 }
 
 TEST_F(Trace, SmallBufferWritesTheSameBytes) {
-  // Many rocks in play, so the line is several times the smallest buffer.
-  for (int i = 8; i < kMaxRocks; ++i) {
-    slots[1].rock[i] = slots[0].rock[7];
-    slots[1].rock[i].index = i;
-    slots[1].rock[i].x = static_cast<float>(i) / 7.0f;
-  }
+  FillSecondVessel();
   const std::string expected = Traced(size_t{1} << 20);
   ASSERT_GT(expected.size(), 4 * kTraceMinBuffer);
   EXPECT_EQ(Traced(kTraceMinBuffer), expected);
@@ -116,11 +120,7 @@ TEST(HashBytes, IsSixtyFourBitFnv1a) {
 // A check line's hash is the hash of the runner's trace line of that frame, however long
 // the line is against the writer's buffer, and one bit of one rock changes it.
 TEST_F(Trace, StateHashIsTheHashOfTheFramesTraceLine) {
-  for (int i = 8; i < kMaxRocks; ++i) {
-    slots[1].rock[i] = slots[0].rock[7];
-    slots[1].rock[i].index = i;
-    slots[1].rock[i].x = static_cast<float>(i) / 7.0f;
-  }
+  FillSecondVessel();
   const std::string lines = Traced(size_t{1} << 20);
   const std::string frame9 = lines.substr(0, lines.find('\n') + 1);
   ASSERT_GT(frame9.size(), 2 * kTraceMinBuffer);
