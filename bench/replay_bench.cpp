@@ -118,8 +118,7 @@ void BM_SeekAnywhere(benchmark::State& state) {
   double slowest = 0.0;
   for (auto _ : state) {
     const int32_t target = frame(random);
-    const double seconds =
-        SecondsOf([&] { SeekReplay(&replay.viewer, &replay.kept, target); });
+    const double seconds = SecondsOf([&] { SeekReplay(&replay.viewer, &replay.kept, target); });
     state.SetIterationTime(seconds);
     if (seconds > slowest) slowest = seconds;
     if (replay.kept.framesRun != target) state.SkipWithError("the seek missed its frame");

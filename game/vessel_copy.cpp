@@ -21,8 +21,9 @@ void RelinkInto(GameVessel* vessel) {
 }
 
 // The whole record, but the destination's own contact buffer.
-void CopyKeepingPairs(const GameVessel* source, GameVessel* destination, Pair* ownPairs,
-                      int32_t ownCapacity) {
+void CopyKeepingPairs(const GameVessel* source, GameVessel* destination) {
+  Pair* const ownPairs = destination->pair;
+  const int32_t ownCapacity = destination->nPairMax;
   std::memcpy(static_cast<void*>(destination), source, sizeof(GameVessel));
   destination->pair = ownPairs;
   destination->nPairMax = ownCapacity;
@@ -38,14 +39,11 @@ void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
   }
   // The opening position gives the destination its own empty contact buffer.
   InitGame(destination, 0);
-  Pair* const ownPairs = destination->pair;
-  const int32_t ownCapacity = destination->nPairMax;
-
-  CopyKeepingPairs(source, destination, ownPairs, ownCapacity);
+  CopyKeepingPairs(source, destination);
 }
 
 void RestoreGameVessel(const GameVessel* image, GameVessel* slot) {
-  CopyKeepingPairs(image, slot, slot->pair, slot->nPairMax);
+  CopyKeepingPairs(image, slot);
 }
 
 }  // namespace tolv

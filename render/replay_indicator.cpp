@@ -44,8 +44,8 @@ void DrawReplayIndicator(const ViewerState* viewer) {
   const float y = static_cast<float>(kTop + 3 * kLine);
   const float done = viewer->end > 0 ? static_cast<float>(viewer->frame + 1) / viewer->end : 1.0f;
   GfxDrawQuad(x, y, x + kBarWidth, y + kBarHeight, kBarBack, nullptr, 1, 1);
-  GfxDrawQuad(x, y, x + kBarWidth * (done < 1.0f ? done : 1.0f), y + kBarHeight, kBarFront,
-              nullptr, 1, 1);
+  GfxDrawQuad(x, y, x + kBarWidth * (done < 1.0f ? done : 1.0f), y + kBarHeight, kBarFront, nullptr,
+              1, 1);
 }
 
 }  // namespace tolv

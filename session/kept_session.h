@@ -23,9 +23,9 @@ struct KeptSession {
   int32_t seed;         // slot 0's, as the session started
   SessionState state;
   InputState input;
-  ScriptPlayer replay;  // events still to come: the player's own input does not count
-  bool checking;        // the replay's check lines are compared (false: --ignore-checks)
-  Recording recording;  // file nullptr: nothing is kept
+  ScriptPlayer replay;     // events still to come: the player's own input does not count
+  bool checking;           // the replay's check lines are compared (false: --ignore-checks)
+  Recording recording;     // file nullptr: nothing is kept
   bool recordingLossTold;  // the program has been told that the recording stopped
   int32_t recordedFrames;  // frames whose input the recording holds, the furthest reached
   int32_t framesRun;
@@ -36,8 +36,7 @@ struct KeptSession {
 
 // A session of program to start from seed, replay's events (nullptr: none) fed before the
 // frames they name and its checks compared; nothing recorded, no frame run.
-void PrepareKeptSession(KeptSession* kept, const char* program, int32_t seed,
-                        const Script* replay);
+void PrepareKeptSession(KeptSession* kept, const char* program, int32_t seed, const Script* replay);
 
 // From now on every frame's input goes into file, after the seed line. False when even
 // that line cannot be written (DescribeRecordingFault says why); nothing is kept then.

@@ -12,8 +12,8 @@ void DescribeMakers(const ScriptMaker& maker, const char* program, char* text, s
                 kFramesVersion);
 }
 
-bool AcceptReplayFrames(const Script& script, const char* name, const char* program,
-                        char* error, size_t errorSize) {
+bool AcceptReplayFrames(const Script& script, const char* name, const char* program, char* error,
+                        size_t errorSize) {
   if (!script.hasMaker || script.maker.frames == kFramesVersion) return true;
   char makers[kMakersSize];
   DescribeMakers(script.maker, program, makers, sizeof makers);

@@ -31,7 +31,7 @@ void DescribeMakers(const ScriptMaker& maker, const char* program, char* text, s
 // A script whose maker line names another frames version cannot replay here. False, with
 // "NAME: recorded with other frames (DescribeMakers)" in error; scripts without a maker
 // line are accepted.
-bool AcceptReplayFrames(const Script& script, const char* name, const char* program,
-                        char* error, size_t errorSize);
+bool AcceptReplayFrames(const Script& script, const char* name, const char* program, char* error,
+                        size_t errorSize);
 
 }  // namespace tolv

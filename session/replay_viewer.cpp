@@ -147,7 +147,8 @@ void StartViewer(ReplayViewer* viewer, KeptSession* kept) {
   // Left unwritten until a snapshot is taken: pages never touched cost no memory.
   viewer->images.reset(new GameVessel[size_t{kViewerSnapshots} * kMaxVessels]);
   for (int32_t k = 0; k < kViewerSnapshots; ++k)
-    viewer->snapshots[k] = ViewerSnapshot{-1, {}, 0, 0, &viewer->images[static_cast<size_t>(k) * kMaxVessels]};
+    viewer->snapshots[k] =
+        ViewerSnapshot{-1, {}, 0, 0, &viewer->images[static_cast<size_t>(k) * kMaxVessels]};
   TakeSnapshot(&viewer->snapshots[0], *kept);
 }
 

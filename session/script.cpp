@@ -165,7 +165,7 @@ bool ReadArguments(const Context& context, const Line& line, const EventShape& s
 // Where the lines read so far have come to: frames never go back, and a frame's check
 // comes after its events, since it holds the state that frame left.
 struct Order {
-  int32_t frame = 0;         // of the last event or check
+  int32_t frame = 0;          // of the last event or check
   int32_t checkedFrame = -1;  // of the last check
   size_t seedLine = 0;
   size_t makerLine = 0;
@@ -185,8 +185,7 @@ bool ReadFrame(const Context& context, const Line& line, const Order& order, int
   return true;
 }
 
-bool ParseEvent(const Context& context, const Line& line, const Order& order,
-                ScriptEvent* event) {
+bool ParseEvent(const Context& context, const Line& line, const Order& order, ScriptEvent* event) {
   char shown[kShownTokenChars + 4];
   if (event->frame == order.checkedFrame) {
     return Fail(context, "an event of frame %d after its check: a frame's events come first",

@@ -138,8 +138,7 @@ void DropPictures(Pictures* pictures) {
 }  // namespace
 
 int RenderRun(const RenderOptions& options, const Script& script, const char* scriptName,
-              RunFile* png, RunFile* webp,
-              FILE* out, FILE* err) {
+              RunFile* png, RunFile* webp, FILE* out, FILE* err) {
   Pictures pictures{};
   pictures.png = png;
   pictures.webp = webp;

@@ -22,7 +22,6 @@ constexpr int kExitParted = 4;
 // summary could not be written; 2 when the script ends the session before any frame is
 // drawn; kExitParted when the replay parted.
 int RenderRun(const RenderOptions& options, const Script& script, const char* scriptName,
-              RunFile* png, RunFile* webp,
-              FILE* out, FILE* err);
+              RunFile* png, RunFile* webp, FILE* out, FILE* err);
 
 }  // namespace tolv

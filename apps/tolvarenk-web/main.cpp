@@ -7,7 +7,6 @@
 
 #include <GLES3/gl3.h>
 #include <emscripten.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,9 +50,9 @@ struct PageRun {
   ReplayViewer viewer;
   HistoryStrip history;
   bool started;
-  bool ended;         // the summary or the parting has been shown
-  bool replaying;     // as the page was last told
-  bool overOffered;   // this game over's recording has been offered
+  bool ended;        // the summary or the parting has been shown
+  bool replaying;    // as the page was last told
+  bool overOffered;  // this game over's recording has been offered
   double drawingMs;  // page time spent drawing, all frames together
 };
 

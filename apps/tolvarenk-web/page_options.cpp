@@ -101,8 +101,8 @@ bool IsPlainFileName(const char* name) {
 }
 
 enum Name { kSeed, kFrames, kReplay, kSpeed, kLog, kIgnoreChecks, kNames };
-constexpr const char* kNameTexts[kNames] = {"seed", "frames", "replay", "speed", "log",
-                                            "ignore-checks"};
+constexpr const char* kNameTexts[kNames] = {"seed",  "frames", "replay",
+                                            "speed", "log",    "ignore-checks"};
 
 Name Lookup(const char* name) {
   int which = 0;

@@ -35,8 +35,8 @@ struct ViewerCode {
   ViewerKey key;
 };
 constexpr ViewerCode kViewerCodes[] = {
-    {SDLK_p, ViewerKey::Pause},   {SDLK_PERIOD, ViewerKey::Step}, {SDLK_UP, ViewerKey::Faster},
-    {SDLK_DOWN, ViewerKey::Slower}, {SDLK_HOME, ViewerKey::Start}, {SDLK_LEFT, ViewerKey::Back},
+    {SDLK_p, ViewerKey::Pause},       {SDLK_PERIOD, ViewerKey::Step}, {SDLK_UP, ViewerKey::Faster},
+    {SDLK_DOWN, ViewerKey::Slower},   {SDLK_HOME, ViewerKey::Start},  {SDLK_LEFT, ViewerKey::Back},
     {SDLK_RIGHT, ViewerKey::Forward},
 };
 

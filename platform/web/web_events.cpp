@@ -54,8 +54,8 @@ struct ViewerCode {
   ViewerKey key;
 };
 constexpr ViewerCode kViewerCodes[] = {
-    {80, ViewerKey::Pause},   {190, ViewerKey::Step},  {38, ViewerKey::Faster},
-    {40, ViewerKey::Slower},  {36, ViewerKey::Start},  {37, ViewerKey::Back},
+    {80, ViewerKey::Pause},   {190, ViewerKey::Step}, {38, ViewerKey::Faster},
+    {40, ViewerKey::Slower},  {36, ViewerKey::Start}, {37, ViewerKey::Back},
     {39, ViewerKey::Forward},
 };
 

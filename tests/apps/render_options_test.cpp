@@ -42,8 +42,8 @@ TEST(ParseRenderOptions, TakesTheRunnersRunAndWhatToDraw) {
 TEST(ParseRenderOptions, AClipStartsWhereItIsToldAndAReplayMayIgnoreItsChecks) {
   RenderOptions options;
   std::string error;
-  ASSERT_EQ(Parse({"--script", "a.script", "--frames", "600", "--webp", "a.webp", "--from",
-                   "599", "--ignore-checks"},
+  ASSERT_EQ(Parse({"--script", "a.script", "--frames", "600", "--webp", "a.webp", "--from", "599",
+                   "--ignore-checks"},
                   &options, &error),
             OptionsResult::Run)
       << error;

@@ -104,10 +104,10 @@ TEST_F(WindowEvents, KeysIncludingRepeatsAndEscapeQuits) {
 // The replay viewer's keys reach the viewer in the order pressed, and as keys of the game
 // still (which drops them while a replay plays and reads none of them otherwise).
 TEST_F(WindowEvents, TheViewersKeysReachTheViewer) {
-  const SDL_Keycode keys[] = {SDLK_p,    SDLK_PERIOD, SDLK_UP,   SDLK_DOWN,
+  const SDL_Keycode keys[] = {SDLK_p,    SDLK_PERIOD, SDLK_UP,    SDLK_DOWN,
                               SDLK_HOME, SDLK_LEFT,   SDLK_RIGHT, SDLK_a};
   for (SDL_Keycode key : keys) Send(Key(key));
-  const ViewerKey expected[] = {ViewerKey::Pause, ViewerKey::Step,  ViewerKey::Faster,
+  const ViewerKey expected[] = {ViewerKey::Pause,  ViewerKey::Step,  ViewerKey::Faster,
                                 ViewerKey::Slower, ViewerKey::Start, ViewerKey::Back,
                                 ViewerKey::Forward};
   ASSERT_EQ(input_.viewerKeyCount, 7);

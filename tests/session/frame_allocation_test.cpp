@@ -8,12 +8,12 @@
 #include <iterator>
 #include <memory>
 
-#include "shape/debug_log.h"
 #include "session/frame.h"
 #include "session/panel_layout.h"
 #include "session/replay_viewer.h"
 #include "session/script_file.h"
 #include "session/vessel_slots.h"
+#include "shape/debug_log.h"
 #include "tests/support/allocation_counter.h"
 
 namespace tolv {
@@ -91,10 +91,10 @@ TEST(FrameAllocation, TheReplayViewerAllocatesOnlyWhenItStarts) {
   ReplayViewer viewer;
   StartViewer(&viewer, &kept);
 
-  const ViewerKey keys[] = {ViewerKey::Faster, ViewerKey::Faster, ViewerKey::Forward,
-                            ViewerKey::Forward, ViewerKey::Back,   ViewerKey::Pause,
-                            ViewerKey::Step,   ViewerKey::Pause,  ViewerKey::Start,
-                            ViewerKey::Slower, ViewerKey::Forward, ViewerKey::Faster};
+  const ViewerKey keys[] = {ViewerKey::Faster,  ViewerKey::Faster,  ViewerKey::Forward,
+                            ViewerKey::Forward, ViewerKey::Back,    ViewerKey::Pause,
+                            ViewerKey::Step,    ViewerKey::Pause,   ViewerKey::Start,
+                            ViewerKey::Slower,  ViewerKey::Forward, ViewerKey::Faster};
   const int64_t before = AllocationCount();
   const long initsBefore = gameInits;
   for (int paced = 0; paced < 600; ++paced) {

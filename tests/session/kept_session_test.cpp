@@ -121,9 +121,9 @@ TEST_P(Step, FeedsTheScriptDropsThePlayerWhileItPlaysAndEndsBeforeTheEscapesFram
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);
   std::vector<int32_t> checks;
-  EXPECT_EQ(WithoutChecks(FileText(file), &checks),
-            RecordingStart() + c.recorded + std::to_string(kept.framesRun) + " key 27\n# " +
-                summary + "\n");
+  EXPECT_EQ(WithoutChecks(FileText(file), &checks), RecordingStart() + c.recorded +
+                                                        std::to_string(kept.framesRun) +
+                                                        " key 27\n# " + summary + "\n");
   // Frame 0's state, and the last frame's at the end.
   EXPECT_EQ(checks, (std::vector<int32_t>{0, kept.framesRun - 1}));
   std::fclose(file);
@@ -309,20 +309,22 @@ TEST(AcceptReplayFrames, RefusesOnlyARecordingOfOtherFrames) {
   std::string error;
   char message[256] = "";
   ASSERT_TRUE(LoadScriptText("seed 1\n2 left 512 384\n", &script, &error));
-  EXPECT_TRUE(AcceptReplayFrames(script.script, "old.script", "tolvarenk", message, sizeof message));
-  ASSERT_TRUE(LoadScriptText("maker tolvarenk 0.9.0 frames " + std::to_string(kFramesVersion) +
-                                 "\n",
-                             &script, &error));
-  EXPECT_TRUE(AcceptReplayFrames(script.script, "same.script", "tolvarenk", message, sizeof message));
+  EXPECT_TRUE(
+      AcceptReplayFrames(script.script, "old.script", "tolvarenk", message, sizeof message));
+  ASSERT_TRUE(LoadScriptText(
+      "maker tolvarenk 0.9.0 frames " + std::to_string(kFramesVersion) + "\n", &script, &error));
+  EXPECT_TRUE(
+      AcceptReplayFrames(script.script, "same.script", "tolvarenk", message, sizeof message));
   const int32_t other = kFramesVersion + 1;
   ASSERT_TRUE(LoadScriptText("maker tolvarenk 9.0.0 frames " + std::to_string(other) + "\n",
                              &script, &error));
   EXPECT_FALSE(
       AcceptReplayFrames(script.script, "new.script", "tolvarenk-sim", message, sizeof message));
-  EXPECT_EQ(std::string(message), "new.script: recorded with other frames (recorded by tolvarenk "
-                                  "9.0.0, frames " + std::to_string(other) +
-                                      "; this is tolvarenk-sim " + kGameVersionNumber +
-                                      ", frames " + std::to_string(kFramesVersion) + ")");
+  EXPECT_EQ(std::string(message),
+            "new.script: recorded with other frames (recorded by tolvarenk "
+            "9.0.0, frames " +
+                std::to_string(other) + "; this is tolvarenk-sim " + kGameVersionNumber +
+                ", frames " + std::to_string(kFramesVersion) + ")");
 }
 
 }  // namespace

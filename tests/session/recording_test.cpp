@@ -195,8 +195,8 @@ TEST(Recording, EndsWithoutACheckWhenNoneIsDue) {
   Recording recording;
   ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 1, "tolvarenk-web"));
   EXPECT_TRUE(EndRecording(&recording, 0, nullptr, "frames 0 vessels 1 score 0 over 0"));
-  EXPECT_EQ(FileText(file), RecordingStart(1, "tolvarenk-web") +
-                                "0 key 27\n# frames 0 vessels 1 score 0 over 0\n");
+  EXPECT_EQ(FileText(file),
+            RecordingStart(1, "tolvarenk-web") + "0 key 27\n# frames 0 vessels 1 score 0 over 0\n");
   std::fclose(file);
 }
 
@@ -242,12 +242,9 @@ struct KeptCall {
   std::vector<WindowEvent> events;  // none with frame -1: the start; -2: the end; -3: a check
 };
 
-const std::vector<KeptCall> kKeptCalls = {{-1, {}},
-                                          {3, {LeftPress(512, 384)}},
-                                          {9, {KeyPress(kKeySpace), Turn(-120)}},
-                                          {-3, {}},
-                                          {15, {RightPress(800, 384)}},
-                                          {-2, {}}};
+const std::vector<KeptCall> kKeptCalls = {
+    {-1, {}}, {3, {LeftPress(512, 384)}},   {9, {KeyPress(kKeySpace), Turn(-120)}},
+    {-3, {}}, {15, {RightPress(800, 384)}}, {-2, {}}};
 
 // Plays kKeptCalls into file; false once a call failed.
 bool KeepCalls(FILE* file, Recording* recording) {

@@ -147,7 +147,7 @@ TEST_F(Viewer, HoldsTheReplayAndStepsOneFrameWhileHeld) {
   EXPECT_TRUE(viewer.shown.moved);
   EXPECT_EQ(viewer.shown.frame, 1);
   EXPECT_EQ(Paced({ViewerKey::Step, ViewerKey::Step}), 1);  // one frame a paced frame
-  EXPECT_EQ(Paced({ViewerKey::Faster}), 0);  // held at any speed
+  EXPECT_EQ(Paced({ViewerKey::Faster}), 0);                 // held at any speed
   EXPECT_EQ(Paced({ViewerKey::Pause}), 2);
   EXPECT_EQ(Paced({ViewerKey::Step}), 2);  // not held: no step of its own
 }

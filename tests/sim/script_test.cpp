@@ -218,9 +218,12 @@ const ErrorCase kErrorCases[] = {
     {"seed 1 2", "play.script:1: seed takes 1 number"},
     {"seed 32768", "play.script:1: the seed must be a whole number from 0 to 32767, not '32768'"},
     {"seed -1", "play.script:1: the seed must be a whole number from 0 to 32767, not '-1'"},
-    {"seed 1\n\xEF\xBB\xBF" "0 key 32",
+    {"seed 1\n\xEF\xBB\xBF"
+     "0 key 32",
      "play.script:2: expected a frame number from 0 to 2147483647, not '???0'"},
-    {"\xEF\xBB" "0 key 32", "play.script:1: expected a frame number from 0 to 2147483647, not '??0'"},
+    {"\xEF\xBB"
+     "0 key 32",
+     "play.script:1: expected a frame number from 0 to 2147483647, not '??0'"},
     {"SEED 1", "play.script:1: expected a frame number from 0 to 2147483647, not 'SEED'"},
     // The maker line
     {"maker tolvarenk 1.0.0 frames 2\nmaker tolvarenk 1.0.0 frames 2",
@@ -229,7 +232,8 @@ const ErrorCase kErrorCases[] = {
      "play.script:2: the maker line must come before every event"},
     {"maker tolvarenk 1.0.0 frames 2\n0 check 0123456789abcdef\nseed 1",
      "play.script:3: the seed line must come before every event"},
-    {"maker tolvarenk 1.0.0 2", "play.script:1: maker takes a program, its version, 'frames' and a number"},
+    {"maker tolvarenk 1.0.0 2",
+     "play.script:1: maker takes a program, its version, 'frames' and a number"},
     {"maker tolvarenk 1.0.0 version 2",
      "play.script:1: maker takes a program, its version, 'frames' and a number"},
     {"maker tolvarenk 1.0.0 frames 2 extra",
