@@ -80,10 +80,6 @@ void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity) {
   *writer = TraceWriter{out, buffer, capacity, 0, false, kHashStart};
 }
 
-void BeginTraceHash(TraceWriter* writer, char* buffer, size_t capacity) {
-  BeginTrace(writer, nullptr, buffer, capacity);
-}
-
 uint64_t HashBytes(uint64_t hash, const void* bytes, size_t size) {
   const unsigned char* p = static_cast<const unsigned char*>(bytes);
   for (size_t i = 0; i < size; ++i) {
@@ -96,7 +92,7 @@ uint64_t HashBytes(uint64_t hash, const void* bytes, size_t size) {
 uint64_t StateHash(const SessionState* session, int32_t frame) {
   char buffer[kTraceMinBuffer];
   TraceWriter writer;
-  BeginTraceHash(&writer, buffer, sizeof buffer);
+  BeginTrace(&writer, nullptr, buffer, sizeof buffer);  // out nullptr: hashed, not written
   TraceFrame(&writer, session, frame);
   FlushTrace(&writer);
   return writer.hash;

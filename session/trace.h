@@ -25,9 +25,6 @@ constexpr size_t kTraceMinBuffer = 4096;
 
 void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity);
 
-// A writer that hashes what it is given instead of writing it.
-void BeginTraceHash(TraceWriter* writer, char* buffer, size_t capacity);
-
 // 64-bit FNV-1a, continued from hash over size bytes; start from kHashStart.
 constexpr uint64_t kHashStart = 0xcbf29ce484222325ull;
 uint64_t HashBytes(uint64_t hash, const void* bytes, size_t size);

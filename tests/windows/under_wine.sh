@@ -332,6 +332,11 @@ replay_in_window() {
   local recording=$1 want code=0
   want=$(tail -n1 "$recording")
   want=${want#\# }
+  # The window of the game before may still be going away: the search must not find it.
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^tolvarenk$' >/dev/null || break
+    sleep 0.1
+  done
   start_game --replay "$recording" || return 1
   xdotool key --window "$window" Up Up Up Up Up
   timeout 120 tail --pid="$game_pid" -f /dev/null || return 1
