@@ -10,9 +10,10 @@ namespace tolv {
 
 namespace {
 
-// Small, so that long inputs reach the capacity limit; the storage is exactly this large
+// Small, so that long inputs reach the capacity limits; the storage is exactly this large
 // so that a write past it is caught by the address checks.
 constexpr size_t kCapacity = 64;
+constexpr size_t kCheckCapacity = 8;
 constexpr size_t kErrorSize = 256;
 constexpr char kName[] = "fuzz.script";
 
@@ -50,6 +51,35 @@ bool EventsValid(const Script& script, char* why, size_t whySize) {
   return true;
 }
 
+// Checks rise strictly and stand below a maker line; a maker holds terminated printable
+// names and a frames version of at least 1.
+bool ChecksValid(const Script& script, char* why, size_t whySize) {
+  for (size_t i = 1; i < script.checkCount; ++i) {
+    if (script.checks[i].frame <= script.checks[i - 1].frame)
+      return Breach(why, whySize, "two checks out of frame order");
+  }
+  if (script.checkCount > 0 && !script.hasMaker)
+    return Breach(why, whySize, "checks without a maker line");
+  return true;
+}
+
+bool MakerTextValid(const char* text) {
+  const void* end = std::memchr(text, '\0', kMakerTextSize);
+  if (end == nullptr || text[0] == '\0') return false;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p <= ' ' || *p >= 0x7F) return false;
+  }
+  return true;
+}
+
+bool MakerValid(const Script& script, char* why, size_t whySize) {
+  if (!script.hasMaker) return true;
+  if (!MakerTextValid(script.maker.program) || !MakerTextValid(script.maker.version))
+    return Breach(why, whySize, "a maker's name is not a terminated printable word");
+  if (script.maker.frames < 1) return Breach(why, whySize, "a maker's frames version below 1");
+  return true;
+}
+
 bool ErrorValid(const char* error, char* why, size_t whySize) {
   const void* end = std::memchr(error, '\0', kErrorSize);
   if (end == nullptr) return Breach(why, whySize, "the error text is not terminated");
@@ -68,12 +98,19 @@ bool CheckScriptParse(const uint8_t* data, size_t size, char* why, size_t whySiz
   std::unique_ptr<char[]> text(new char[size > 0 ? size : 1]);
   if (size > 0) std::memcpy(text.get(), data, size);
   std::unique_ptr<ScriptEvent[]> events(new ScriptEvent[kCapacity]);
+  std::unique_ptr<ScriptCheck[]> checks(new ScriptCheck[kCheckCapacity]);
   char error[kErrorSize];
   std::memset(error, 'x', sizeof error);
   Script script{events.get(), kCapacity, 0};
+  script.checks = checks.get();
+  script.checkCapacity = kCheckCapacity;
   const bool ok = ParseScript(text.get(), size, kName, &script, error, sizeof error);
   if (script.count > kCapacity) return Breach(why, whySize, "more events than the capacity");
+  if (script.checkCount > kCheckCapacity)
+    return Breach(why, whySize, "more checks than the capacity");
   if (!EventsValid(script, why, whySize)) return false;
+  if (ok && !ChecksValid(script, why, whySize)) return false;
+  if (ok && !MakerValid(script, why, whySize)) return false;
   if (!ok) return ErrorValid(error, why, whySize);
   return true;
 }

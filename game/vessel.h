@@ -55,4 +55,9 @@ void DestroyGameVessel(GameVessel* vessel);
 // Makes destination an independent copy of source, every link pointing into destination.
 void CopyGameVessel(const GameVessel* source, GameVessel* destination);
 
+// Puts back into slot a byte image of a vessel taken from a slot between frames (its contact
+// list empty), as a replay's viewer goes back to it: slot keeps its own contact buffer, so
+// nothing is allocated and nothing logged.
+void RestoreGameVessel(const GameVessel* image, GameVessel* slot);
+
 }  // namespace tolv

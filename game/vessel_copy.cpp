@@ -20,6 +20,17 @@ void RelinkInto(GameVessel* vessel) {
   vessel->playerRock = &vessel->rock[vessel->playerIndex];
 }
 
+// The whole record, but the destination's own contact buffer.
+void CopyKeepingPairs(const GameVessel* source, GameVessel* destination) {
+  Pair* const ownPairs = destination->pair;
+  const int32_t ownCapacity = destination->nPairMax;
+  std::memcpy(static_cast<void*>(destination), source, sizeof(GameVessel));
+  destination->pair = ownPairs;
+  destination->nPairMax = ownCapacity;
+  EmptyPairList(destination);
+  RelinkInto(destination);
+}
+
 }  // namespace
 
 void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
@@ -28,14 +39,11 @@ void CopyGameVessel(const GameVessel* source, GameVessel* destination) {
   }
   // The opening position gives the destination its own empty contact buffer.
   InitGame(destination, 0);
-  Pair* const ownPairs = destination->pair;
-  const int32_t ownCapacity = destination->nPairMax;
+  CopyKeepingPairs(source, destination);
+}
 
-  std::memcpy(static_cast<void*>(destination), source, sizeof(GameVessel));
-  destination->pair = ownPairs;
-  destination->nPairMax = ownCapacity;
-  EmptyPairList(destination);
-  RelinkInto(destination);
+void RestoreGameVessel(const GameVessel* image, GameVessel* slot) {
+  CopyKeepingPairs(image, slot);
 }
 
 }  // namespace tolv

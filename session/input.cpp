@@ -63,6 +63,10 @@ void InputKeyDown(InputState* input, int32_t keyCode) {
   input->lastKey = keyCode;
 }
 
+void InputViewerKey(InputState* input, ViewerKey key) {
+  if (input->viewerKeyCount < kMaxViewerKeys) input->viewerKeys[input->viewerKeyCount++] = key;
+}
+
 void InputDestroy(InputState* input) {
   input->quit = true;
 }

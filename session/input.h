@@ -13,6 +13,10 @@ constexpr int32_t kKeyEscape = 27;
 constexpr int32_t kKeySpace = 32;
 constexpr int32_t kWheelNotch = 120;
 
+// The replay viewer's keys, which the game itself does not read (session/replay_viewer.h).
+enum class ViewerKey : uint8_t { Pause, Step, Faster, Slower, Start, Back, Forward };
+constexpr int32_t kMaxViewerKeys = 8;  // pressed between two paced frames; more are dropped
+
 struct InputState {
   int32_t clickButtons;  // button bits of the latest press; not 0 = a click is pending
   int32_t clickX;        // position of that press, each read as unsigned 16-bit
@@ -21,6 +25,8 @@ struct InputState {
   int32_t wheelDelta;    // summed since the frame last consumed it
   int32_t lastKey;       // latest key-down other than Escape; 0 = none
   bool quit;             // Escape or the window's destruction asked to end the loop
+  ViewerKey viewerKeys[kMaxViewerKeys];  // in the order pressed, for the replay viewer
+  int32_t viewerKeyCount;
 };
 
 enum class Capture { Keep, Take, Release };
@@ -33,6 +39,9 @@ Capture InputLeftButtonUp(InputState* input);
 Capture InputRightButtonUp(InputState* input);
 void InputWheel(InputState* input, int32_t delta);
 void InputKeyDown(InputState* input, int32_t keyCode);
+// A viewer key, besides its key-down: the viewer reads it while a replay plays, and the
+// game never does.
+void InputViewerKey(InputState* input, ViewerKey key);
 void InputDestroy(InputState* input);
 
 }  // namespace tolv

@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "session/file_identity.h"
+#include "session/maker.h"
 #include "session/utf8_files.h"
 
 namespace tolv {
 
 namespace {
 
-constexpr size_t kLineSize = 64;
+constexpr size_t kLineSize = 2 * kMakerTextSize + 32;
 
 // Cuts a plain file back to its whole lines, dropping what reached it of the failed write;
 // a pipe or a device has nothing to cut.
@@ -66,13 +67,16 @@ size_t FrameInputEvents(const InputState& input, int32_t frame,
   return count;
 }
 
-bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed) {
+bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed,
+                    const char* program) {
   *recording = Recording{file, path, false, 0, 0, 0};
   // Nothing written through the stream before may linger in its buffer.
   std::fflush(file);
-  char line[kLineSize];
-  FormatSeedLine(seed, line, sizeof line);
-  return Write(recording, line) && Flush(recording);
+  char seedLine[kLineSize];
+  char makerLine[kLineSize];
+  FormatSeedLine(seed, seedLine, sizeof seedLine);
+  FormatMakerLine(program, kGameVersionNumber, kFramesVersion, makerLine, sizeof makerLine);
+  return Write(recording, seedLine) && Write(recording, makerLine) && Flush(recording);
 }
 
 bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& input) {
@@ -87,11 +91,20 @@ bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& inp
   return Flush(recording);
 }
 
-bool EndRecording(Recording* recording, int32_t framesRun, const char* summary) {
+bool RecordCheck(Recording* recording, const ScriptCheck& check) {
+  char line[kLineSize];
+  FormatCheckLine(check, line, sizeof line);
+  return Write(recording, line) && Flush(recording);
+}
+
+bool EndRecording(Recording* recording, int32_t framesRun, const ScriptCheck* last,
+                  const char* summary) {
+  char checkLine[kLineSize] = "";
+  if (last != nullptr) FormatCheckLine(*last, checkLine, sizeof checkLine);
   char line[kLineSize];
   FormatScriptEvent(ScriptEvent{framesRun, ScriptEventKind::Key, kKeyEscape, 0}, line, sizeof line);
-  return Write(recording, line) && Write(recording, "# ") && Write(recording, summary) &&
-         Write(recording, "\n") && Flush(recording);
+  return Write(recording, checkLine) && Write(recording, line) && Write(recording, "# ") &&
+         Write(recording, summary) && Write(recording, "\n") && Flush(recording);
 }
 
 void DescribeRecordingFault(const Recording& recording, char* text, size_t textSize) {

@@ -10,9 +10,10 @@
 
 namespace tolv {
 
-// A session kept as a runner script while it is played: "seed S" first, then each frame's
-// input as the frame consumes it, so that the runner replays it exactly; at the end the
-// frame at which the session stopped as Escape, and the summary as a comment.
+// A session kept as a runner script while it is played: "seed S" and the maker line first,
+// then each frame's input as the frame consumes it, so that the runner replays it exactly,
+// with a check line of the state every kCheckEvery frames; at the end the last frame's
+// check, the frame at which the session stopped as Escape, and the summary as a comment.
 
 // At most a click, a key and a wheel turn reach one frame.
 constexpr size_t kMaxFrameEvents = 3;
@@ -38,10 +39,15 @@ struct Recording {
 // writes straight to the file, so a crash loses nothing the frames consumed; a write that
 // fails (a full disk, the file-size limit) cuts a plain file back to its last whole call,
 // so that what is kept replays up to there.
-bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed);
+// program: the recording's maker, with this build's version and frames version.
+bool BeginRecording(Recording* recording, FILE* file, const char* path, int32_t seed,
+                    const char* program);
 bool RecordFrameInput(Recording* recording, int32_t frame, const InputState& input);
-// framesRun: the frame that did not run; summary: FormatSummary's line.
-bool EndRecording(Recording* recording, int32_t framesRun, const char* summary);
+bool RecordCheck(Recording* recording, const ScriptCheck& check);
+// framesRun: the frame that did not run; last: the check of the frame before it, or nullptr
+// when that frame's check is written already or no frame ran; summary: FormatSummary's line.
+bool EndRecording(Recording* recording, int32_t framesRun, const ScriptCheck* last,
+                  const char* summary);
 
 // "cannot write recording PATH: why", for a recording that failed.
 void DescribeRecordingFault(const Recording& recording, char* text, size_t textSize);

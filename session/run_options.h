@@ -10,6 +10,8 @@ namespace tolv {
 
 // The runner's command line:
 //   tolvarenk-sim --seed S --frames N [--script FILE] [--trace] [--log FILE] [--check]
+//                 [--ignore-checks]
+//   tolvarenk-sim --verify FILE [--log FILE] [--check]
 //   tolvarenk-sim --help | --version
 // --seed may be left out when the script has a seed line.
 
@@ -22,6 +24,8 @@ struct SimOptions {
   const char* logPath;     // nullptr: the debug log is dropped
   bool trace;              // one line of state per frame on standard output
   bool check;              // verify the world after every frame
+  bool ignoreChecks;       // play a recording of other frames, its check lines unread
+  bool verify;             // play the script to its end and say whether it verified
 };
 
 enum class OptionsResult { Run, Help, Version, Error };
@@ -45,8 +49,8 @@ extern const char kScriptLinesHelp[];
 OptionsResult AnswerFor(OptionKind kind);
 
 // For programs that take a scripted run's options among their own.
-// Reads --seed, --frames, --script or --log into options: false when option is none of
-// them; *read tells whether its value was good.
+// Reads --seed, --frames, --script, --log or --ignore-checks into options: false when
+// option is none of them; *read tells whether its value was good.
 bool ReadScriptedRunOption(CommandLine* line, const char* option, SimOptions* options, bool* read);
 // After the last option: false, with the message, when the seed or the frame count is
 // missing (a script may give the seed).

@@ -1,5 +1,6 @@
 #include "session/run_setup.h"
 
+#include "session/maker.h"
 #include "shape/debug_log.h"
 
 namespace tolv {
@@ -10,6 +11,12 @@ bool LoadRunScript(SimOptions* options, ScriptFile* script, char* error, size_t 
       options->seedGiven ? std::optional<int32_t>(options->seed) : std::nullopt;
   return ChooseSeed(given, script->script, options->scriptPath, std::nullopt, &options->seed,
                     error, errorSize);
+}
+
+bool AcceptRunScript(const SimOptions& options, const Script& script, const char* program,
+                     char* error, size_t errorSize) {
+  return options.ignoreChecks ||
+         AcceptReplayFrames(script, options.scriptPath, program, error, errorSize);
 }
 
 bool ClaimScriptAndLog(const SimOptions& options, const ScriptFile& script, RunFiles* files,

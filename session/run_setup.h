@@ -25,6 +25,11 @@ bool ClaimScriptAndLog(const SimOptions& options, const ScriptFile& script, RunF
 // Sends the debug log to the claimed output, taking it, or drops it when output is nullptr.
 bool StartDebugLog(RunFile* output, LogFile* log, char* error, size_t errorSize);
 
+// A recording of other frames than this build's is refused, unless --ignore-checks plays
+// it anyway; program names this build in the message.
+bool AcceptRunScript(const SimOptions& options, const Script& script, const char* program,
+                     char* error, size_t errorSize);
+
 // Sends the debug log back to standard error and closes the file, if any. False when some
 // of the log did not reach it.
 bool StopDebugLog(LogFile* log, char* error, size_t errorSize);

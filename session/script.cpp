@@ -8,7 +8,8 @@ namespace tolv {
 
 namespace {
 
-constexpr int kMaxTokens = 4;  // frame, event, and at most two arguments
+constexpr int kMaxTokens = 5;  // "maker PROGRAM VERSION frames N" is the longest line
+constexpr int kHashDigits = 16;
 constexpr size_t kShownTokenChars = 24;
 
 struct Token {
@@ -19,7 +20,7 @@ struct Token {
 struct Line {
   Token token[kMaxTokens];
   int count;
-  const char* extra;  // first byte of a fifth token, or nullptr
+  const char* extra;  // first byte of a token past kMaxTokens, or nullptr
   size_t extraLength;
 };
 
@@ -161,21 +162,38 @@ bool ReadArguments(const Context& context, const Line& line, const EventShape& s
   return false;
 }
 
-bool ParseEvent(const Context& context, const Line& line, int32_t previousFrame,
-                ScriptEvent* event) {
+// Where the lines read so far have come to: frames never go back, and a frame's check
+// comes after its events, since it holds the state that frame left.
+struct Order {
+  int32_t frame = 0;          // of the last event or check
+  int32_t checkedFrame = -1;  // of the last check
+  size_t seedLine = 0;
+  size_t makerLine = 0;
+};
+
+bool ReadFrame(const Context& context, const Line& line, const Order& order, int32_t* frame) {
   char shown[kShownTokenChars + 4];
-  if (!ReadNumber(line.token[0], 0, INT32_MAX, &event->frame)) {
+  if (!ReadNumber(line.token[0], 0, INT32_MAX, frame)) {
     return Fail(context, "expected a frame number from 0 to %d, not '%s'", INT32_MAX,
                 Shown(line.token[0], shown, sizeof shown));
   }
-  if (event->frame < previousFrame) {
-    return Fail(context, "frame %d comes after frame %d: events must be in frame order",
-                event->frame, previousFrame);
+  if (*frame < order.frame) {
+    return Fail(context, "frame %d comes after frame %d: events must be in frame order", *frame,
+                order.frame);
   }
-  if (line.count < 2) return Fail(context, "frame %d has no event", event->frame);
+  if (line.count < 2) return Fail(context, "frame %d has no event", *frame);
+  return true;
+}
+
+bool ParseEvent(const Context& context, const Line& line, const Order& order, ScriptEvent* event) {
+  char shown[kShownTokenChars + 4];
+  if (event->frame == order.checkedFrame) {
+    return Fail(context, "an event of frame %d after its check: a frame's events come first",
+                event->frame);
+  }
   const EventShape* shape = FindShape(line.token[1]);
   if (shape == nullptr) {
-    return Fail(context, "unknown event '%s' (expected left, right, key or wheel)",
+    return Fail(context, "unknown event '%s' (expected left, right, key, wheel or check)",
                 Shown(line.token[1], shown, sizeof shown));
   }
   const int given = line.count - 2;
@@ -187,19 +205,98 @@ bool ParseEvent(const Context& context, const Line& line, int32_t previousFrame,
   return ReadArguments(context, line, *shape, event);
 }
 
-// "seed S": once, and before the first event, so that a script says how it starts before
-// anything happens in it.
-bool ParseSeed(const Context& context, const Line& line, size_t* seedLine, Script* out) {
-  if (*seedLine != 0) {
-    return Fail(context, "a second seed line (the first is line %zu)", *seedLine);
+bool ReadHash(const Token& token, uint64_t* hash) {
+  if (token.length != kHashDigits) return false;
+  uint64_t value = 0;
+  for (size_t i = 0; i < token.length; ++i) {
+    const char c = token.text[i];
+    uint64_t digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<uint64_t>(c - '0');
+    } else if (c >= 'a' && c <= 'f') {
+      digit = static_cast<uint64_t>(c - 'a' + 10);
+    } else {
+      return false;
+    }
+    value = value << 4 | digit;
   }
-  if (out->count > 0) return Fail(context, "the seed line must come before every event");
+  *hash = value;
+  return true;
+}
+
+// "F check HASH": the state frame F left, below the maker line that says whose frames the
+// hashes are.
+bool ParseCheck(const Context& context, const Line& line, const Order& order, int32_t frame,
+                Script* out) {
+  char shown[kShownTokenChars + 4];
+  if (order.makerLine == 0) return Fail(context, "a check line needs a maker line before it");
+  if (frame == order.checkedFrame) return Fail(context, "a second check of frame %d", frame);
+  if (line.count != 3 || line.extra != nullptr) return Fail(context, "check takes 1 hash");
+  uint64_t hash = 0;
+  if (!ReadHash(line.token[2], &hash)) {
+    return Fail(context, "the check's hash must be %d hex digits 0-9 a-f, not '%s'", kHashDigits,
+                Shown(line.token[2], shown, sizeof shown));
+  }
+  if (out->checkCount == out->checkCapacity) {
+    return Fail(context, "too many check lines (at most %zu)", out->checkCapacity);
+  }
+  out->checks[out->checkCount++] = ScriptCheck{frame, hash};
+  return true;
+}
+
+// Lines that say how a script starts, each once and before anything happens in it.
+bool BeforeEveryEvent(const Context& context, const char* what, size_t* seenLine,
+                      const Script& out) {
+  if (*seenLine != 0) {
+    return Fail(context, "a second %s line (the first is line %zu)", what, *seenLine);
+  }
+  if (out.count > 0 || out.checkCount > 0) {
+    return Fail(context, "the %s line must come before every event", what);
+  }
+  *seenLine = context.lineNumber;
+  return true;
+}
+
+// "seed S": the first vessel's seed.
+bool ParseSeed(const Context& context, const Line& line, Order* order, Script* out) {
+  if (!BeforeEveryEvent(context, "seed", &order->seedLine, *out)) return false;
   if (line.count != 2 || line.extra != nullptr) return Fail(context, "seed takes 1 number");
   if (!ReadArgument(context, line.token[1], "the seed", 0, kScriptMaxSeed, &out->seed)) {
     return false;
   }
   out->hasSeed = true;
-  *seedLine = context.lineNumber;
+  return true;
+}
+
+bool ReadMakerText(const Context& context, const Token& token, const char* what, char* text) {
+  bool printable = token.length < kMakerTextSize;
+  for (size_t i = 0; printable && i < token.length; ++i) {
+    printable = token.text[i] > ' ' && token.text[i] < 0x7F;
+  }
+  if (!printable) {
+    char shown[kShownTokenChars + 4];
+    return Fail(context, "%s must be 1 to %zu printable characters, not '%s'", what,
+                kMakerTextSize - 1, Shown(token, shown, sizeof shown));
+  }
+  std::memcpy(text, token.text, token.length);
+  text[token.length] = '\0';
+  return true;
+}
+
+// "maker PROGRAM VERSION frames N": who recorded the script, and which frames it computed.
+bool ParseMaker(const Context& context, const Line& line, Order* order, Script* out) {
+  if (!BeforeEveryEvent(context, "maker", &order->makerLine, *out)) return false;
+  if (line.count != 5 || line.extra != nullptr || !Equals(line.token[3], "frames")) {
+    return Fail(context, "maker takes a program, its version, 'frames' and a number");
+  }
+  ScriptMaker& maker = out->maker;
+  if (!ReadMakerText(context, line.token[1], "the program", maker.program) ||
+      !ReadMakerText(context, line.token[2], "the version", maker.version) ||
+      !ReadArgument(context, line.token[4], "the frames version", 1, kScriptMaxFramesVersion,
+                    &maker.frames)) {
+    return false;
+  }
+  out->hasMaker = true;
   return true;
 }
 
@@ -222,6 +319,9 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
   out->count = 0;
   out->hasSeed = false;
   out->seed = 0;
+  out->checkCount = 0;
+  out->hasMaker = false;
+  out->maker = ScriptMaker{};
   if (errorSize > 0) error[0] = '\0';
   if (size > kMaxScriptBytes) {
     if (errorSize > 0) {
@@ -230,8 +330,7 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
     }
     return false;
   }
-  int32_t previousFrame = 0;
-  size_t seedLine = 0;
+  Order order;
   const char* end = text + size;
   const char* p = text + ByteOrderMarkBytes(text, size);
   while (p < end) {
@@ -243,16 +342,28 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
     p = found ? lineEnd + 1 : end;
     if (IsSkipped(line)) continue;
     if (Equals(line.token[0], "seed")) {
-      if (!ParseSeed(context, line, &seedLine, out)) return false;
+      if (!ParseSeed(context, line, &order, out)) return false;
       continue;
     }
-    if (out->count == out->capacity) {
-      return Fail(context, "too many events (at most %zu)", out->capacity);
+    if (Equals(line.token[0], "maker")) {
+      if (!ParseMaker(context, line, &order, out)) return false;
+      continue;
     }
-    ScriptEvent event;
-    if (!ParseEvent(context, line, previousFrame, &event)) return false;
-    previousFrame = event.frame;
-    out->events[out->count++] = event;
+    int32_t frame = 0;
+    if (!ReadFrame(context, line, order, &frame)) return false;
+    if (Equals(line.token[1], "check")) {
+      if (!ParseCheck(context, line, order, frame, out)) return false;
+      order.checkedFrame = frame;
+    } else {
+      if (out->count == out->capacity) {
+        return Fail(context, "too many events (at most %zu)", out->capacity);
+      }
+      ScriptEvent event;
+      event.frame = frame;
+      if (!ParseEvent(context, line, order, &event)) return false;
+      out->events[out->count++] = event;
+    }
+    order.frame = frame;
   }
   return true;
 }
@@ -275,6 +386,19 @@ size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize) 
 
 size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize) {
   const int length = std::snprintf(line, lineSize, "seed %d\n", seed);
+  return length < 0 ? 0 : static_cast<size_t>(length);
+}
+
+size_t FormatMakerLine(const char* program, const char* version, int32_t frames, char* line,
+                       size_t lineSize) {
+  const int length =
+      std::snprintf(line, lineSize, "maker %s %s frames %d\n", program, version, frames);
+  return length < 0 ? 0 : static_cast<size_t>(length);
+}
+
+size_t FormatCheckLine(const ScriptCheck& check, char* line, size_t lineSize) {
+  const int length = std::snprintf(line, lineSize, "%d check %016llx\n", check.frame,
+                                   static_cast<unsigned long long>(check.hash));
   return length < 0 ? 0 : static_cast<size_t>(length);
 }
 

@@ -12,6 +12,11 @@ namespace tolv {
 //   F key CODE    a key-down of that virtual-key code (27, Escape, ends the run)
 //   F wheel DELTA a wheel turn, signed, 120 a notch
 //   seed S        the first vessel's seed, 0..32,767: at most once, before every event
+//   maker PROGRAM VERSION frames N
+//                 the program that recorded the script and the frames version it computed:
+//                 at most once, before every event
+//   F check HASH  the state after frame F ran, as 16 hex digits of StateHash: after that
+//                 frame's events, once a frame, and only below a maker line
 // Blank lines and lines starting with # are skipped; frames must not go backwards.
 
 enum class ScriptEventKind : uint8_t { Left, Right, Key, Wheel };
@@ -23,14 +28,36 @@ struct ScriptEvent {
   int32_t b;  // y
 };
 
-// Parsed events land in caller storage of fixed capacity.
+struct ScriptCheck {
+  int32_t frame;
+  uint64_t hash;
+};
+
+// A program's name or version as a maker line holds it: printable, no blank.
+constexpr size_t kMakerTextSize = 32;
+
+struct ScriptMaker {
+  char program[kMakerTextSize];
+  char version[kMakerTextSize];
+  int32_t frames;  // the frames version
+};
+
+// Parsed events and checks land in caller storage of fixed capacity.
 struct Script {
   ScriptEvent* events;
   size_t capacity;
   size_t count;
   bool hasSeed = false;  // a seed line was read
   int32_t seed = 0;
+  ScriptCheck* checks = nullptr;
+  size_t checkCapacity = 0;
+  size_t checkCount = 0;
+  bool hasMaker = false;  // a maker line was read
+  ScriptMaker maker{};
 };
+
+// The shortest check line, so that storage for every check a text can hold is easy to size.
+constexpr size_t kShortestCheckLine = sizeof "0 check 0123456789abcdef" - 1;
 
 constexpr size_t kMaxScriptBytes = size_t{4} << 20;
 
@@ -43,11 +70,12 @@ constexpr int32_t kScriptMaxKey = 255;
 constexpr int32_t kScriptMinWheel = -32768;  // one wheel message carries a signed 16-bit amount
 constexpr int32_t kScriptMaxWheel = 32767;
 constexpr int32_t kScriptMaxSeed = 32767;
+constexpr int32_t kScriptMaxFramesVersion = 999999;
 
 // Parses size bytes of text (no terminator needed; any byte value is accepted as input).
-// On success fills out->events and out->count and returns true. On failure returns false
-// with one line in error naming the file, the line number and what is wrong; out->count
-// then holds the events parsed before the bad line.
+// On success fills out->events and out->count (and the checks) and returns true. On failure
+// returns false with one line in error naming the file, the line number and what is wrong;
+// out->count then holds the events parsed before the bad line.
 bool ParseScript(const char* text, size_t size, const char* fileName, Script* out, char* error,
                  size_t errorSize);
 
@@ -55,6 +83,9 @@ bool ParseScript(const char* text, size_t size, const char* fileName, Script* ou
 // (and still terminated) when lineSize is too small. Return the length the whole line needs.
 size_t FormatScriptEvent(const ScriptEvent& event, char* line, size_t lineSize);
 size_t FormatSeedLine(int32_t seed, char* line, size_t lineSize);
+size_t FormatMakerLine(const char* program, const char* version, int32_t frames, char* line,
+                       size_t lineSize);
+size_t FormatCheckLine(const ScriptCheck& check, char* line, size_t lineSize);
 
 // The seed a run starts from: the one given on the command line, else the script's seed line,
 // else the fallback (the clock's, where a program has one). Returns false with one line in

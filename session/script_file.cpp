@@ -58,11 +58,15 @@ bool LoadScriptFile(const char* path, ScriptFile* file, char* error, size_t erro
 }
 
 bool ParseScriptText(const char* name, ScriptFile* file, char* error, size_t errorSize) {
-  // Every event takes a line of its own.
+  // Every event takes a line of its own, and every check a line of some length.
   size_t lines = 1;
   for (size_t i = 0; i < file->size; ++i) lines += file->text[i] == '\n';
+  const size_t checks = file->size / kShortestCheckLine + 1;
   file->events = std::make_unique<ScriptEvent[]>(lines);
+  file->checks = std::make_unique<ScriptCheck[]>(checks);
   file->script = Script{file->events.get(), lines, 0};
+  file->script.checks = file->checks.get();
+  file->script.checkCapacity = checks;
   return ParseScript(file->text.get(), file->size, name, &file->script, error, errorSize);
 }
 

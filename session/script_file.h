@@ -15,6 +15,7 @@ struct ScriptFile {
   std::unique_ptr<char[]> text;
   size_t size = 0;
   std::unique_ptr<ScriptEvent[]> events;
+  std::unique_ptr<ScriptCheck[]> checks;
   Script script{};
   FileIdentity identity{};
 };

@@ -28,8 +28,19 @@ void FeedScriptFrame(ScriptPlayer* player, int32_t frame, InputState* input) {
   }
 }
 
+const ScriptCheck* PassScriptCheck(ScriptPlayer* player, int32_t frame) {
+  const Script& script = *player->script;
+  if (player->nextCheck == script.checkCount || script.checks[player->nextCheck].frame != frame)
+    return nullptr;
+  return &script.checks[player->nextCheck++];
+}
+
 size_t ScriptEventsLeft(const ScriptPlayer& player) {
   return player.script->count - player.next;
+}
+
+bool ScriptPlaying(const ScriptPlayer& player) {
+  return ScriptEventsLeft(player) > 0 || player.nextCheck < player.script->checkCount;
 }
 
 }  // namespace tolv

@@ -77,7 +77,25 @@ void TraceVessel(TraceWriter* writer, const GameVessel& vessel) {
 }  // namespace
 
 void BeginTrace(TraceWriter* writer, FILE* out, char* buffer, size_t capacity) {
-  *writer = TraceWriter{out, buffer, capacity, 0, false};
+  *writer = TraceWriter{out, buffer, capacity, 0, false, kHashStart};
+}
+
+uint64_t HashBytes(uint64_t hash, const void* bytes, size_t size) {
+  const unsigned char* p = static_cast<const unsigned char*>(bytes);
+  for (size_t i = 0; i < size; ++i) {
+    hash ^= p[i];
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+uint64_t StateHash(const SessionState* session, int32_t frame) {
+  char buffer[kTraceMinBuffer];
+  TraceWriter writer;
+  BeginTrace(&writer, nullptr, buffer, sizeof buffer);  // out nullptr: hashed, not written
+  TraceFrame(&writer, session, frame);
+  FlushTrace(&writer);
+  return writer.hash;
 }
 
 void TraceFrame(TraceWriter* writer, const SessionState* session, int32_t frame) {
@@ -105,7 +123,11 @@ void TraceFrame(TraceWriter* writer, const SessionState* session, int32_t frame)
 bool FlushTrace(TraceWriter* writer) {
   const size_t pending = writer->used;
   writer->used = 0;
-  if (std::fwrite(writer->buffer, 1, pending, writer->out) != pending) writer->failed = true;
+  if (writer->out == nullptr) {
+    writer->hash = HashBytes(writer->hash, writer->buffer, pending);
+  } else if (std::fwrite(writer->buffer, 1, pending, writer->out) != pending) {
+    writer->failed = true;
+  }
   return !writer->failed;
 }
 

@@ -15,7 +15,6 @@ namespace tolv {
 
 namespace {
 
-constexpr char kProgram[] = "tolvarenk-render";
 constexpr int kExitBadInput = 2;
 constexpr int kExitFailed = 1;
 
@@ -66,12 +65,19 @@ int main(int argc, char** argv) {
       break;
   }
   ScriptFile script;
+  if (!LoadRunScript(&options.run, &script, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  if (!AcceptRunScript(options.run, script.script, kProgram, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitParted;
+  }
   RunFiles files;
   RunFile* logOutput = nullptr;
   RunFile* png = nullptr;
   RunFile* webp = nullptr;
   const bool claimed =
-      LoadRunScript(&options.run, &script, error, sizeof error) &&
       ClaimScriptAndLog(options.run, script, &files, &logOutput, error, sizeof error) &&
       ClaimPictures(options, &files, &png, &webp, error, sizeof error);
   if (!claimed) {
@@ -83,7 +89,8 @@ int main(int argc, char** argv) {
   if (StartDrawingInMemory(kProgram, stderr)) {
     if (StartDebugLog(logOutput, &log, error, sizeof error)) {
       StartUpVesselSlots();
-      exitCode = RenderRun(options, script.script, png, webp, stdout, stderr);
+      exitCode =
+          RenderRun(options, script.script, options.run.scriptPath, png, webp, stdout, stderr);
     } else {
       std::fprintf(stderr, "%s: %s\n", kProgram, error);
     }

@@ -5,8 +5,8 @@
 namespace tolv {
 
 const char kRenderUsage[] =
-    "usage: tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]\n"
-    "                        [--png FILE] [--webp FILE [--every K] [--scale F]]\n"
+    "usage: tolvarenk-render --seed S --frames N [--script FILE] [--log FILE] [--ignore-checks]\n"
+    "                        [--png FILE] [--webp FILE [--from F] [--every K] [--scale F]]\n"
     "       tolvarenk-render --help | --version\n";
 
 const char kRenderVersion[] = "tolvarenk-render " TOLV_VERSION "\n";
@@ -16,7 +16,9 @@ namespace {
 const char kRenderOwnOptionsHelp[] =
     "  --png FILE      write the last frame to FILE as a 1,024 x 768 PNG picture\n"
     "  --webp FILE     write the run to FILE as an animated WebP\n"
-    "  --every K       take every K-th frame into the animation, from frame 0 (2 unless\n"
+    "  --from F        start the animation at frame F (0 unless given): a clip; the frames\n"
+    "                  before it are drawn too, unkept\n"
+    "  --every K       take every K-th frame into the animation, from its first (2 unless\n"
     "                  given; at most 3600)\n"
     "  --scale F       the animation's size against the screen's (0.5 unless given; at most 2)\n"
     "  --help          show this text\n"
@@ -25,7 +27,8 @@ const char kRenderOwnOptionsHelp[] =
 const char kRenderEndHelp[] =
     "The run closes with the runner's line: frames N vessels C score S over 0|1\n"
     "exit status: 0 done, 1 a picture or other output could not be written, 2 bad command\n"
-    "line or script (nothing run)\n";
+    "line or script (nothing run), 4 the recording does not replay here: of other frames, or\n"
+    "parted from a check line (no picture written)\n";
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void WriteRenderHelp(std::FILE* out) {
 
 OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
                                  char* error, size_t errorSize) {
-  *options = RenderOptions{SimOptions{}, nullptr, nullptr, kDefaultEvery, kDefaultScale};
+  *options = RenderOptions{SimOptions{}, nullptr, nullptr, 0, kDefaultEvery, kDefaultScale};
+  bool fromGiven = false;
   CommandLine line = BeginCommandLine(argc, argv, error, errorSize);
   while (const char* option = NextOption(&line)) {
     const OptionsResult answer = AnswerFor(SortOption(&line, option));
@@ -46,6 +50,9 @@ OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOption
       read = ReadFileValue(&line, option, &options->pngPath);
     } else if (IsOption(option, "--webp")) {
       read = ReadFileValue(&line, option, &options->webpPath);
+    } else if (IsOption(option, "--from")) {
+      read = ReadWholeNumberValue(&line, option, 0, INT32_MAX, &options->from);
+      fromGiven = true;
     } else if (IsOption(option, "--every")) {
       read = ReadWholeNumberValue(&line, option, 1, kMaxEvery, &options->every);
     } else if (IsOption(option, "--scale")) {
@@ -58,6 +65,15 @@ OptionsResult ParseRenderOptions(int argc, const char* const* argv, RenderOption
   if (!CheckScriptedRunOptions(&line, options->run)) return OptionsResult::Error;
   if (options->pngPath == nullptr && options->webpPath == nullptr) {
     FailCommandLine(&line, "nothing to draw: give --png FILE, --webp FILE or both");
+    return OptionsResult::Error;
+  }
+  if (fromGiven && options->webpPath == nullptr) {
+    FailCommandLine(&line, "--from starts the animation: give --webp FILE too");
+    return OptionsResult::Error;
+  }
+  if (options->from >= options->run.frames && options->webpPath != nullptr) {
+    FailCommandLine(&line, "--from %d leaves the animation no frame of the %d run", options->from,
+                    options->run.frames);
     return OptionsResult::Error;
   }
   if (options->run.frames == 0) {

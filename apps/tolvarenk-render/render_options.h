@@ -9,8 +9,8 @@
 namespace tolv {
 
 // The picture renderer's command line: the runner's run, and what to draw of it.
-//   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE]
-//                    [--png FILE] [--webp FILE [--every K] [--scale F]]
+//   tolvarenk-render --seed S --frames N [--script FILE] [--log FILE] [--ignore-checks]
+//                    [--png FILE] [--webp FILE [--from F] [--every K] [--scale F]]
 //   tolvarenk-render --help | --version
 
 constexpr int32_t kDefaultEvery = 2;
@@ -22,7 +22,8 @@ struct RenderOptions {
   SimOptions run;        // seed, frames, script and log as the runner takes them
   const char* pngPath;   // the last frame's picture; nullptr: none
   const char* webpPath;  // the animation; nullptr: none
-  int32_t every;         // the animation takes every every-th frame, from frame 0
+  int32_t from;          // the animation's first frame
+  int32_t every;         // the animation takes every every-th frame from there
   float scale;           // the animation's size against the screen's
 };
 

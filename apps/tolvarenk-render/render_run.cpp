@@ -16,7 +16,6 @@ namespace tolv {
 
 namespace {
 
-constexpr char kProgram[] = "tolvarenk-render";
 constexpr int kExitPictureFailed = 1;
 constexpr int kExitNothingDrawn = 2;
 constexpr int32_t kFrameMs = 16;
@@ -138,8 +137,8 @@ void DropPictures(Pictures* pictures) {
 
 }  // namespace
 
-int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, RunFile* webp,
-              FILE* out, FILE* err) {
+int RenderRun(const RenderOptions& options, const Script& script, const char* scriptName,
+              RunFile* png, RunFile* webp, FILE* out, FILE* err) {
   Pictures pictures{};
   pictures.png = png;
   pictures.webp = webp;
@@ -150,7 +149,8 @@ int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, 
   ConstructVesselSlots();
   KeptSession kept;
   HistoryStrip history;
-  PrepareKeptSession(&kept, options.run.seed, &script);
+  PrepareKeptSession(&kept, kProgram, options.run.seed, &script);
+  kept.checking = !options.run.ignoreChecks;
   StartKeptSession(&kept, VesselSlots());
   StartHistory(&history);
 
@@ -159,14 +159,22 @@ int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, 
   bool ok = true;
   while (ok && StopSignal() == 0 && kept.framesRun < options.run.frames && StepSession(&kept)) {
     const int32_t frame = kept.framesRun - 1;
+    // Every frame is drawn, those before the animation too: the history strip is made of
+    // them.
     DrawFrame(&kept.state, &history);
-    if (pictures.animating && frame % options.every == 0) ok = AddFrame(&pictures, err);
+    if (pictures.animating && frame >= options.from && (frame - options.from) % options.every == 0)
+      ok = AddFrame(&pictures, err);
     ReportProgress(&progress, kept.framesRun, options.run.frames, err);
   }
   int exitCode = 0;
   if (StopSignal() != 0) {
     std::fprintf(err, "%s: stopped at frame %d; no picture written\n", kProgram, kept.framesRun);
     exitCode = kExitPictureFailed;
+  } else if (kept.parted) {
+    char text[512];
+    DescribeParting(kept, scriptName, text, sizeof text);
+    std::fprintf(err, "%s: %s; no picture written\n", kProgram, text);
+    exitCode = kExitParted;
   } else if (kept.framesRun == 0) {
     std::fprintf(err, "%s: nothing to draw: the script ends the session before its first frame\n",
                  kProgram);
@@ -175,13 +183,14 @@ int RenderRun(const RenderOptions& options, const Script& script, RunFile* png, 
     exitCode = kExitPictureFailed;
   }
   DropPictures(&pictures);
+  DestroyVesselSlots();
+  if (kept.parted) return kExitParted;
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   std::fprintf(out, "%s\n", summary);
   char error[128];
   const bool told = FlushOutput(out, error, sizeof error);
   if (!told) std::fprintf(err, "%s: %s\n", kProgram, error);
-  DestroyVesselSlots();
   return exitCode == 0 && !told ? kExitPictureFailed : exitCode;
 }
 

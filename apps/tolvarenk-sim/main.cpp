@@ -13,9 +13,15 @@ namespace tolv {
 
 namespace {
 
-constexpr char kProgram[] = "tolvarenk-sim";
 constexpr int kExitBadInput = 2;
 constexpr int kExitOutputFailed = 1;
+
+// --verify needs something to compare.
+bool HasChecks(const SimOptions& options, const Script& script, char* error, size_t errorSize) {
+  if (!options.verify || script.checkCount > 0) return true;
+  std::snprintf(error, errorSize, "%s has no check lines to verify", options.scriptPath);
+  return false;
+}
 
 // The answer on standard output reached it, or the program fails saying so.
 int AfterAnswer() {
@@ -54,7 +60,15 @@ int main(int argc, char** argv) {
   RunFiles files;
   RunFile* logOutput = nullptr;
   if (!LoadRunScript(&options, &script, error, sizeof error) ||
-      !ClaimScriptAndLog(options, script, &files, &logOutput, error, sizeof error)) {
+      !HasChecks(options, script.script, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitBadInput;
+  }
+  if (!AcceptRunScript(options, script.script, kProgram, error, sizeof error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error);
+    return kExitParted;
+  }
+  if (!ClaimScriptAndLog(options, script, &files, &logOutput, error, sizeof error)) {
     std::fprintf(stderr, "%s: %s\n", kProgram, error);
     return kExitBadInput;
   }

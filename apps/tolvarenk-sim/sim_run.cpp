@@ -31,8 +31,15 @@ bool CheckFrame(WorldCheck* check, const SessionState* session, int32_t frame, F
 // looks as if it played should not pass over them in silence.
 void ReportUnplayedEvents(size_t unplayed, FILE* err) {
   if (unplayed == 0) return;
-  std::fprintf(err, "tolvarenk-sim: %zu script event%s after the last frame run, not played\n",
+  std::fprintf(err, "%s: %zu script event%s after the last frame run, not played\n", kProgram,
                unplayed, unplayed == 1 ? "" : "s");
+}
+
+// Where the replay parts from its recording, in one line.
+void ReportParting(const KeptSession& kept, const char* scriptName, FILE* err) {
+  char text[512];
+  DescribeParting(kept, scriptName, text, sizeof text);
+  std::fprintf(err, "%s: %s\n", kProgram, text);
 }
 
 }  // namespace
@@ -40,7 +47,8 @@ void ReportUnplayedEvents(size_t unplayed, FILE* err) {
 int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FILE* err) {
   ConstructVesselSlots();
   KeptSession kept;
-  PrepareKeptSession(&kept, options.seed, &script);
+  PrepareKeptSession(&kept, kProgram, options.seed, &script);
+  kept.checking = !options.ignoreChecks;
   StartKeptSession(&kept, VesselSlots());
   WorldCheck check{};
   if (options.check) BeginWorldCheck(&check, &kept.state);
@@ -48,7 +56,8 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
   BeginTrace(&trace, out, traceBuffer, kTraceBufferSize);
 
   int exitCode = 0;
-  while (kept.framesRun < options.frames && StepSession(&kept)) {
+  while (kept.framesRun < options.frames && (!options.verify || Replaying(kept)) &&
+         StepSession(&kept)) {
     const int32_t frame = kept.framesRun - 1;
     if (options.trace) TraceFrame(&trace, &kept.state, frame);
     if (options.check && !CheckFrame(&check, &kept.state, frame, err)) {
@@ -56,13 +65,22 @@ int RunSimulation(const SimOptions& options, const Script& script, FILE* out, FI
       break;
     }
   }
-  ReportUnplayedEvents(UnplayedEvents(kept), err);
+  if (kept.parted) {
+    ReportParting(kept, options.scriptPath, err);
+    if (exitCode == 0) exitCode = kExitParted;
+  } else {
+    ReportUnplayedEvents(UnplayedEvents(kept), err);
+  }
   bool written = FlushTrace(&trace);
-  if (!options.trace && exitCode == 0) PrintSummary(out, kept.framesRun, kept.state);
+  if (options.verify && exitCode == 0) {
+    std::fprintf(out, "verified %d frames\n", kept.framesRun);
+  } else if (!options.trace && exitCode == 0) {
+    PrintSummary(out, kept.framesRun, kept.state);
+  }
   written = std::fflush(out) == 0 && !std::ferror(out) && written;
   DestroyVesselSlots();
   if (!written) {
-    std::fputs("tolvarenk-sim: cannot write the output\n", err);
+    std::fprintf(err, "%s: cannot write the output\n", kProgram);
     if (exitCode == 0) exitCode = 1;
   }
   return exitCode;

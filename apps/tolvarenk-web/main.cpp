@@ -1,8 +1,12 @@
 // tolvarenk in a browser page: the game's session, world and drawing shown in a canvas,
 // one frame every 16 ms of page time, with the page's parameters in place of the runner's
-// command line and hooks for tests and tools on window.tolvarenk (see index.html).
+// command line and hooks for tests and tools on window.tolvarenk (see index.html). Every
+// session is recorded in the page's memory and offered as a download and a link after
+// Escape, at a game over and when the player asks; a link's recording replays as a script
+// beside the page does, with the replay viewer.
 
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +19,8 @@
 #include "platform/platform.h"
 #include "render/draw_frame.h"
 #include "session/kept_session.h"
+#include "session/maker.h"
+#include "session/replay_viewer.h"
 #include "session/script_file.h"
 #include "session/start_up.h"
 #include "session/summary.h"
@@ -26,23 +32,37 @@ namespace tolv {
 
 namespace {
 
+constexpr char kProgram[] = "tolvarenk-web";
+
 // At ?speed=max, frames run back to back for this long before the page gets to repaint.
 constexpr double kMaxSpeedSliceMs = 30.0;
 constexpr size_t kTraceLineCapacity = size_t{1} << 20;
 
+// A link names its recording so in messages.
+constexpr char kLinkName[] = "link";
+
 struct PageRun {
   PageOptions options;
-  ScriptFile replay;  // no events without ?replay
+  ScriptFile replay;       // no events without ?replay or a link
+  const char* replayName;  // ?replay's file, or the link
   KeptSession kept;
+  ReplayViewer viewer;
   HistoryStrip history;
   bool started;
-  bool ended;         // the summary has been shown
+  bool ended;        // the summary or the parting has been shown
+  bool replaying;    // as the page was last told
+  bool overOffered;  // this game over's recording has been offered
   double drawingMs;  // page time spent drawing, all frames together
 };
 
 PageRun page;
 char traceLine[kTraceLineCapacity];
 char summaryLine[kSummarySize];
+// The session's recording, a file of the page's own memory file system written as every
+// recording is, and read back whole when it is offered.
+constexpr char kRecordingPath[] = "/tolvarenk.script";
+FILE* recordingFile;
+char recordingText[kMaxScriptBytes + 1];
 
 void Fail(const char* text) {
   PageShowFailure(text);
@@ -57,26 +77,80 @@ void WriteToConsole(const char* text, void*) {
 // cost.
 void Draw() {
   const double start = emscripten_get_now();
-  DrawFrame(&page.kept.state, &page.history);
+  DrawFrame(&page.kept.state, &page.history, &page.viewer.shown);
   page.drawingMs += emscripten_get_now() - start;
+}
+
+// The recording as it stands (every call writes whole lines straight to the file), read
+// into recordingText; its length, no longer than a script may be.
+size_t ReadBackRecording() {
+  if (recordingFile == nullptr) return 0;
+  const ssize_t read = pread(fileno(recordingFile), recordingText, kMaxScriptBytes, 0);
+  const size_t size = read > 0 ? static_cast<size_t>(read) : 0;
+  recordingText[size] = '\0';
+  return size;
+}
+
+void OfferRecording() {
+  const size_t size = ReadBackRecording();
+  if (size == 0) return;
+  char name[64];
+  std::snprintf(name, sizeof name, "tolvarenk-%d.script", page.kept.seed);
+  PageOfferRecording(recordingText, size, name);
+}
+
+// A recording that stops being kept is told once; the game plays on without it.
+void TellRecordingLoss() {
+  char text[512];
+  if (TakeRecordingLoss(&page.kept, text, sizeof text)) PageShowStatus(text);
 }
 
 void End() {
   page.ended = true;
   InputDestroy(&page.kept.input);  // the page's loop stops after this frame
+  FinishViewing(&page.viewer, &page.kept);
   FormatSummary(page.kept.framesRun, page.kept.state, summaryLine, sizeof summaryLine);
+  FinishRecording(&page.kept, summaryLine);
   PageShowSummary(summaryLine);
+  OfferRecording();
 }
 
-// One frame through the session's step, then its picture; the session ends at an Escape
-// or after ?frames. False once it has ended.
+// A replay that parts from its recording stops the page there, with the one line.
+void Part() {
+  page.ended = true;
+  InputDestroy(&page.kept.input);
+  char text[512];
+  DescribeParting(page.kept, page.replayName, text, sizeof text);
+  Fail(text);
+}
+
+// The viewer's keys are shown while a replay plays; each game over offers what it played.
+void FollowTheSession() {
+  if (page.viewer.shown.watching != page.replaying) {
+    page.replaying = page.viewer.shown.watching;
+    PageShowReplaying(page.replaying);
+  }
+  const bool over = page.kept.state.gameOverLatch;
+  if (over && !page.overOffered) OfferRecording();
+  page.overOffered = over;
+}
+
+// One paced frame through the replay viewer's steps, then its picture; the session ends at
+// an Escape or after ?frames. False once it has ended.
 bool RunOneFrame() {
   if (page.ended) return false;
-  if (!StepSession(&page.kept)) {
+  const bool goesOn = RunPacedFrame(&page.viewer, &page.kept, page.options.run.frames);
+  TellRecordingLoss();
+  if (page.kept.parted) {
+    Part();
+    return false;
+  }
+  if (!goesOn) {
     End();
     return false;
   }
   Draw();
+  FollowTheSession();
   if (page.kept.framesRun >= page.options.run.frames) {
     End();
     return false;
@@ -101,8 +175,15 @@ void Start(int32_t seed) {
     Fail(PlatformFailure());
     return;
   }
-  PrepareKeptSession(&page.kept, seed, &page.replay.script);
+  PrepareKeptSession(&page.kept, kProgram, seed, &page.replay.script);
+  page.kept.checking = !page.options.ignoreChecks;
+  recordingFile = std::fopen(kRecordingPath, "w+");  // read back for the offers
+  if (recordingFile == nullptr || !KeepRecording(&page.kept, recordingFile, kRecordingPath)) {
+    Fail("cannot keep the session's recording in memory");
+    return;
+  }
   StartKeptSession(&page.kept, VesselSlots());
+  StartViewer(&page.viewer, &page.kept);
   StartHistory(&page.history);
   PlatformShowWindow();
   page.started = true;
@@ -116,10 +197,17 @@ void Start(int32_t seed) {
   PlatformRunFrames(&page.kept.input, Frame);
 }
 
+// The replay's text is in page.replay: parsed, its frames accepted (or their checks
+// ignored), its seed settled, then played.
 void StartWithReplay() {
   char error[512];
   const PageOptions& options = page.options;
-  if (!ParseScriptText(options.replay, &page.replay, error, sizeof error)) {
+  if (!ParseScriptText(page.replayName, &page.replay, error, sizeof error)) {
+    Fail(error);
+    return;
+  }
+  if (!options.ignoreChecks &&
+      !AcceptReplayFrames(page.replay.script, page.replayName, kProgram, error, sizeof error)) {
     Fail(error);
     return;
   }
@@ -128,7 +216,7 @@ void StartWithReplay() {
   const std::optional<int32_t> given =
       options.seedGiven ? std::optional<int32_t>(options.run.seed) : std::nullopt;
   int32_t seed = 0;
-  if (!ChooseSeed(given, page.replay.script, options.replay, options.run.seed, &seed, error,
+  if (!ChooseSeed(given, page.replay.script, page.replayName, options.run.seed, &seed, error,
                   sizeof error)) {
     Fail(error);
     return;
@@ -136,17 +224,29 @@ void StartWithReplay() {
   Start(seed);
 }
 
-void ReplayArrived(unsigned, void*, void* data, unsigned size) {
+// size bytes from the network or the link, if a script may be that long.
+bool TakeReplayText(size_t size) {
   if (size > kMaxScriptBytes) {
     char error[512];
-    std::snprintf(error, sizeof error, "%s: script too large (%u bytes, at most %zu)",
-                  page.options.replay, size, kMaxScriptBytes);
+    std::snprintf(error, sizeof error, "%s: script too large (%zu bytes, at most %zu)",
+                  page.replayName, size, kMaxScriptBytes);
     Fail(error);
-    return;
+    return false;
   }
   page.replay.text = std::make_unique<char[]>(size + 1);
-  std::memcpy(page.replay.text.get(), data, size);
   page.replay.size = size;
+  return true;
+}
+
+void ReplayArrived(unsigned, void*, void* data, unsigned size) {
+  if (!TakeReplayText(size)) return;
+  std::memcpy(page.replay.text.get(), data, size);
+  StartWithReplay();
+}
+
+void StartWithLink() {
+  if (!TakeReplayText(PageLinkSize())) return;
+  PageLinkText(page.replay.text.get(), page.replay.size + 1);
   StartWithReplay();
 }
 
@@ -159,8 +259,20 @@ void ReplayMissing(unsigned, void*, int status, const char* statusText) {
 
 }  // namespace
 
-// The hooks behind window.tolvarenk.frame(), .trace(), .summary() and .drawingMs().
+// The hooks behind window.tolvarenk.frame(), .trace(), .summary(), .drawingMs(),
+// .recording() and .keep().
 extern "C" {
+
+// The session's recording as it stands.
+EMSCRIPTEN_KEEPALIVE const char* TolvRecording() {
+  ReadBackRecording();
+  return recordingText;
+}
+
+// The player asks for the game so far.
+EMSCRIPTEN_KEEPALIVE void TolvKeep() {
+  if (page.started) OfferRecording();
+}
 
 EMSCRIPTEN_KEEPALIVE int TolvFramesRun() {
   return page.kept.framesRun;
@@ -216,9 +328,18 @@ int main() {
   }
   SetDebugSink(page.options.log ? WriteToConsole : DiscardDebugText, nullptr);
   StartUpVesselSlots();
-  if (page.options.replay[0] == '\0') {
+  const PageLink link = PageLinkState();
+  if (link != PageLink::None && page.options.replay[0] != '\0') {
+    Fail("a link and ?replay both name a replay: give one");
+  } else if (link == PageLink::Damaged) {
+    Fail("link: the recording in this link is damaged");
+  } else if (link == PageLink::Text) {
+    page.replayName = kLinkName;
+    StartWithLink();
+  } else if (page.options.replay[0] == '\0') {
     Start(page.options.run.seed);
   } else {
+    page.replayName = page.options.replay;
     emscripten_async_wget2_data(page.options.replay, "GET", "", nullptr, 1, ReplayArrived,
                                 ReplayMissing, nullptr);
   }

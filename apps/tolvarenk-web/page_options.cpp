@@ -100,8 +100,9 @@ bool IsPlainFileName(const char* name) {
   return true;
 }
 
-enum Name { kSeed, kFrames, kReplay, kSpeed, kLog, kNames };
-constexpr const char* kNameTexts[kNames] = {"seed", "frames", "replay", "speed", "log"};
+enum Name { kSeed, kFrames, kReplay, kSpeed, kLog, kIgnoreChecks, kNames };
+constexpr const char* kNameTexts[kNames] = {"seed",  "frames", "replay",
+                                            "speed", "log",    "ignore-checks"};
 
 Name Lookup(const char* name) {
   int which = 0;
@@ -152,9 +153,13 @@ bool ParsePageQuery(const char* query, size_t length, int32_t clockSeed, PageOpt
         options->maxSpeed = true;
         break;
       case kLog:
+      case kIgnoreChecks:
         if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0)
-          return Fail(error, errorSize, "log must be 0 or 1, not '%s'", value);
-        options->log = value[0] == '1';
+          return Fail(error, errorSize,
+                      which == kLog ? "log must be 0 or 1, not '%s'"
+                                    : "ignore-checks must be 0 or 1, not '%s'",
+                      value);
+        (which == kLog ? options->log : options->ignoreChecks) = value[0] == '1';
         break;
       case kNames:
         break;

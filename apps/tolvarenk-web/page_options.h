@@ -13,6 +13,8 @@ namespace tolv {
 //   ?frames=N    stop after N frames
 //   ?speed=max   run frames as fast as the page can instead of one every 16 ms
 //   ?log=1       the debug log to the console
+//   ?ignore-checks=1  replay a recording of other frames, its check lines unread
+// A link's recording comes in the address's fragment instead (index.html).
 
 constexpr size_t kReplayNameCapacity = 128;
 // The longest query and the longest name or value in it, in bytes: anything longer is
@@ -26,6 +28,7 @@ struct PageOptions {
   char replay[kReplayNameCapacity];  // "" = none
   bool maxSpeed;
   bool log;
+  bool ignoreChecks;
 };
 
 // Reads a query ("?a=1&b=2", the "?" optional) whose whole length is length bytes (the page

@@ -5,7 +5,8 @@
 namespace tolv {
 
 const char kGameUsage[] =
-    "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]\n"
+    "usage: tolvarenk [--seed S] [--record FILE] [--replay FILE] [--ignore-checks]\n"
+    "                 [--fullscreen] [--log FILE]\n"
     "       tolvarenk --help | --version\n";
 
 const char kGameVersion[] = "tolvarenk " TOLV_VERSION "\n";
@@ -16,7 +17,9 @@ const char kGameOptionsAndControls[] =
     "  --record FILE   keep the session in FILE as a script that tolvarenk-sim and\n"
     "                  --replay play again exactly\n"
     "  --replay FILE   play a script (a recording or any tolvarenk-sim script) in the\n"
-    "                  window, then go on live when its events are used up\n"
+    "                  window, then go on live when its events are used up; a\n"
+    "                  recording's check lines are compared as they pass\n"
+    "  --ignore-checks replay a recording of other frames anyway, its checks unread\n"
     "  --fullscreen    start in full screen\n"
     "  --log FILE      write the debug log to FILE (- for standard error)\n"
     "  --help          show this text\n"
@@ -29,10 +32,17 @@ const char kGameOptionsAndControls[] =
     "  F11             full screen on and off\n"
     "  Escape          quit\n"
     "\n"
+    "while a replay plays (the game reads none of these):\n"
+    "  P               hold the replay and go on\n"
+    "  .               one frame forward while held\n"
+    "  up, down        faster, slower: 1/8x to 16x, then as fast as possible\n"
+    "  left, right     ten seconds back, forward\n"
+    "  Home            back to the start\n"
+    "\n"
     "At its end the game prints one line: frames N vessels C score S over 0|1\n"
     "exit status: 0 done, 1 the window or its graphics could not start or the log was cut\n"
     "short, 2 a bad command line, or a script, recording or log that cannot be used (nothing\n"
-    "played)\n";
+    "played), 4 the replayed recording is of other frames, or parted from a check line\n";
 
 GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOptions* options,
                                    char* error, size_t errorSize) {
@@ -57,6 +67,8 @@ GameOptionsResult ParseGameOptions(int argc, const char* const* argv, GameOption
       read = ReadFileValue(&line, option, &options->recordPath);
     } else if (IsOption(option, "--replay")) {
       read = ReadFileValue(&line, option, &options->replayPath);
+    } else if (IsOption(option, "--ignore-checks")) {
+      options->ignoreChecks = true;
     } else if (IsOption(option, "--log")) {
       read = ReadFileValue(&line, option, &options->logPath);
     } else if (IsOption(option, "--fullscreen")) {

@@ -6,7 +6,8 @@
 namespace tolv {
 
 // The game's command line:
-//   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--fullscreen] [--log FILE]
+//   tolvarenk [--seed S] [--record FILE] [--replay FILE] [--ignore-checks] [--fullscreen]
+//             [--log FILE]
 //   tolvarenk --help | --version
 
 struct GameOptions {
@@ -14,6 +15,7 @@ struct GameOptions {
   bool seedGiven;          // false: the replayed script's seed line, else the clock's
   const char* recordPath;  // nullptr: not recorded
   const char* replayPath;  // nullptr: played live from the start
+  bool ignoreChecks;       // replay a recording of other frames, its check lines unread
   const char* logPath;     // nullptr: no debug log; "-": standard error
   bool fullscreen;         // start in desktop full screen
 };

@@ -13,7 +13,9 @@
 #include "render/draw_frame.h"
 #include "session/kept_session.h"
 #include "session/log_file.h"
+#include "session/maker.h"
 #include "session/process_start.h"
+#include "session/replay_viewer.h"
 #include "session/run_files.h"
 #include "session/run_setup.h"
 #include "session/script_file.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr char kProgram[] = "tolvarenk";
 constexpr int kExitFailed = 1;
 constexpr int kExitBadInput = 2;
+constexpr int kExitParted = 4;  // the replay is of other frames, or parted from them
 constexpr size_t kErrorSize = 1024;
 
 // What the player can try, by what kept the game from starting.
@@ -45,9 +48,14 @@ constexpr char kCheckTheGraphics[] =
     "The game needs a display to open its window on; on a desktop it has one. Updating the "
     "graphics driver may help.\n\nThe system's own reason goes to standard error; started "
     "from a command prompt as \"tolvarenk 2> reason.txt\" the game writes it into reason.txt.";
+constexpr char kCheckTheRecording[] =
+    "The recording was made by a game whose frames differ from this one's: --ignore-checks "
+    "plays it anyway.";
 
 KeptSession kept;
+ReplayViewer viewer;
 HistoryStrip history;
+const char* replayName;  // names the replayed script in messages
 
 // What failed and what to try, in a message box of its own title.
 void ShowStartFailure(const char* what, const char* toTry) {
@@ -72,10 +80,21 @@ void TellRecordingLoss() {
     std::fprintf(stderr, "%s: %s; the game goes on without it\n", kProgram, text);
 }
 
+// A replay that parts from its recording stops the game there, said as a refusal to start
+// is.
+void TellParting() {
+  char text[kErrorSize];
+  DescribeParting(kept, replayName, text, sizeof text);
+  std::fprintf(stderr, "%s: %s\n", kProgram, text);
+  if (!PlatformShowsStandardError()) PlatformShowFailure("tolvarenk stopped the replay", text);
+  InputDestroy(&kept.input);
+}
+
 void RunFrame() {
-  if (!StepSession(&kept)) return;
+  const bool goesOn = RunPacedFrame(&viewer, &kept, INT32_MAX);
   TellRecordingLoss();
-  DrawFrame(&kept.state, &history);
+  if (kept.parted) TellParting();
+  if (goesOn) DrawFrame(&kept.state, &history, &viewer.shown);
 }
 
 // The outputs a game writes: the log (unless it goes to standard error) and the recording.
@@ -125,13 +144,15 @@ bool TakeGameFiles(const GameOptions& options, GameFiles* game, char* error, siz
 }
 
 // The recording is finished before the summary reaches standard output, so that nothing
-// done with the output (a closed pipe) can cost the recording its end. False when the
-// summary could not be written.
+// done with the output (a closed pipe) can cost the recording its end. A replay that parted
+// has no summary to give. False when the summary could not be written.
 bool EndSession() {
+  FinishViewing(&viewer, &kept);
   char summary[kSummarySize];
   FormatSummary(kept.framesRun, kept.state, summary, sizeof summary);
   FinishRecording(&kept, summary);
   TellRecordingLoss();
+  if (kept.parted) return true;
   std::printf("%s\n", summary);
   char error[128];
   if (FlushOutput(stdout, error, sizeof error)) return true;
@@ -168,10 +189,12 @@ int Play(const GameOptions& options, GameFiles* game) {
     StartUpVesselSlots();
     std::fprintf(stderr, "seed %d\n", kept.seed);  // so that a game worth keeping can be played again
     StartKeptSession(&kept, VesselSlots());
+    StartViewer(&viewer, &kept);
     PlatformShowWindow();
     StartHistory(&history);
     PlatformRunFrames(&kept.input, RunFrame);
     if (!EndSession()) code = kExitFailed;
+    if (kept.parted) code = kExitParted;
   }
   PlatformStopDrawing();
   PlatformQuit();
@@ -189,11 +212,18 @@ int Run(const GameOptions& options) {
   if (!ChooseGameSeed(options, script.script, &seed, error, sizeof error)) {
     return RefuseToStart(error, kCheckTheOptions);
   }
+  replayName = options.replayPath;
+  if (!options.ignoreChecks &&
+      !AcceptReplayFrames(script.script, replayName, kProgram, error, sizeof error)) {
+    RefuseToStart(error, kCheckTheRecording);
+    return kExitParted;
+  }
   if (!ClaimGameFiles(options, script, &game, error, sizeof error)) {
     DropRunFiles(&game.files);
     return RefuseToStart(error, kCheckTheFolder);
   }
-  PrepareKeptSession(&kept, seed, &script.script);
+  PrepareKeptSession(&kept, kProgram, seed, &script.script);
+  kept.checking = !options.ignoreChecks;
   int code = Play(options, &game);
   DestroyVesselSlots();
   if (!CloseGameFiles(&game) && code == 0) code = kExitFailed;

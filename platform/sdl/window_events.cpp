@@ -28,6 +28,24 @@ void Wheel(const SDL_MouseWheelEvent& wheel, InputState* input) {
   if (notches != 0) InputWheel(input, notches * kWheelNotch);
 }
 
+// The replay viewer's keys, none of which the game reads: P, the full stop, the arrows and
+// Home.
+struct ViewerCode {
+  SDL_Keycode code;
+  ViewerKey key;
+};
+constexpr ViewerCode kViewerCodes[] = {
+    {SDLK_p, ViewerKey::Pause},       {SDLK_PERIOD, ViewerKey::Step}, {SDLK_UP, ViewerKey::Faster},
+    {SDLK_DOWN, ViewerKey::Slower},   {SDLK_HOME, ViewerKey::Start},  {SDLK_LEFT, ViewerKey::Back},
+    {SDLK_RIGHT, ViewerKey::Forward},
+};
+
+void ViewerKeyDown(SDL_Keycode code, InputState* input) {
+  for (const ViewerCode& entry : kViewerCodes) {
+    if (entry.code == code) InputViewerKey(input, entry.key);
+  }
+}
+
 }  // namespace
 
 Capture TranslateWindowEvent(const SDL_Event& event, int32_t windowWidth, int32_t windowHeight,
@@ -43,6 +61,7 @@ Capture TranslateWindowEvent(const SDL_Event& event, int32_t windowWidth, int32_
       // SDL's codes for the keys the game reads are the same as the game's: space 32,
       // Escape 27. Auto-repeats arrive as further key-downs.
       InputKeyDown(input, static_cast<int32_t>(event.key.keysym.sym));
+      ViewerKeyDown(event.key.keysym.sym, input);
       break;
     case SDL_MOUSEBUTTONDOWN:
       return ButtonDown(event.button, FitLetterbox(windowWidth, windowHeight), input);

@@ -47,14 +47,35 @@ EM_BOOL Wheel(int, const EmscriptenWheelEvent* wheel, void*) {
   return EM_TRUE;
 }
 
+// The replay viewer's keys by their DOM key codes, as on the desktop: P, the full stop, the
+// arrows and Home. None of them is the game's.
+struct ViewerCode {
+  int32_t code;
+  ViewerKey key;
+};
+constexpr ViewerCode kViewerCodes[] = {
+    {80, ViewerKey::Pause},   {190, ViewerKey::Step}, {38, ViewerKey::Faster},
+    {40, ViewerKey::Slower},  {36, ViewerKey::Start}, {37, ViewerKey::Back},
+    {39, ViewerKey::Forward},
+};
+
 // The DOM's key codes for the keys the game reads are the game's own: space 32, Escape 27.
 // Auto-repeats arrive as further key-downs, as on the desktop.
 EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* key, void*) {
   const int32_t code = static_cast<int32_t>(key->keyCode);
   if (code == 0) return EM_FALSE;
   InputKeyDown(input, code);
-  // Space would scroll the page; every other key keeps its meaning to the browser.
-  return code == kKeySpace || code == kKeyEscape;
+  // With a modifier held the key is the browser's (Ctrl+P prints).
+  const bool plain = !key->ctrlKey && !key->metaKey && !key->altKey;
+  bool viewer = false;
+  for (const ViewerCode& entry : kViewerCodes) {
+    if (!plain || entry.code != code) continue;
+    InputViewerKey(input, entry.key);
+    viewer = true;
+  }
+  // Space and the viewer's keys would scroll the page; every other key keeps its meaning to
+  // the browser.
+  return code == kKeySpace || code == kKeyEscape || viewer;
 }
 
 }  // namespace

@@ -35,6 +35,20 @@ TEST(ParseRenderOptions, TakesTheRunnersRunAndWhatToDraw) {
   EXPECT_STREQ(options.webpPath, "a.webp");
   EXPECT_EQ(options.every, 3);
   EXPECT_FLOAT_EQ(options.scale, 0.25f);
+  EXPECT_EQ(options.from, 0);
+  EXPECT_FALSE(options.run.ignoreChecks);
+}
+
+TEST(ParseRenderOptions, AClipStartsWhereItIsToldAndAReplayMayIgnoreItsChecks) {
+  RenderOptions options;
+  std::string error;
+  ASSERT_EQ(Parse({"--script", "a.script", "--frames", "600", "--webp", "a.webp", "--from", "599",
+                   "--ignore-checks"},
+                  &options, &error),
+            OptionsResult::Run)
+      << error;
+  EXPECT_EQ(options.from, 599);
+  EXPECT_TRUE(options.run.ignoreChecks);
 }
 
 TEST(ParseRenderOptions, AnAnimationTakesEverySecondFrameAtHalfSizeUnlessTold) {
@@ -108,6 +122,15 @@ const RenderCase kCases[] = {
     {{"--seed", "1", "--frames", "5", "--webp", "a.webp", "--scale", "nan"},
      OptionsResult::Error,
      "--scale must be a number above 0 and at most 2, not 'nan'"},
+    {{"--seed", "1", "--frames", "5", "--png", "a.png", "--from", "2"},
+     OptionsResult::Error,
+     "--from starts the animation: give --webp FILE too"},
+    {{"--seed", "1", "--frames", "5", "--webp", "a.webp", "--from", "5"},
+     OptionsResult::Error,
+     "--from 5 leaves the animation no frame of the 5 run"},
+    {{"--seed", "1", "--frames", "5", "--webp", "a.webp", "--from", "-1"},
+     OptionsResult::Error,
+     "--from must be a whole number from 0 to 2147483647, not '-1'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RenderOptionsTable, ::testing::ValuesIn(kCases));

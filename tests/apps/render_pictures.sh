@@ -31,4 +31,23 @@ durations=$(webpinfo "$work/a.webp" | awk '/Duration:/ { print $2 }' | sort -u)
 info=$(webpinfo -summary "$work/b.webp")
 grep -q "Canvas size 512 x 384" <<<"$info" || fail "default size: $info"
 grep -q "Number of frames: 5" <<<"$info" || fail "default frame count: $info"
+
+# A clip from frame 30: frames 30, 34, 38 and 42, the first of them the still of frame 30
+# (the frames before it drawn too, for the history strip), not the start's.
+"$renderer" --seed 9 --frames 45 --script "$script" --webp "$work/clip.webp" --from 30 --every 4 \
+  --scale 1 >/dev/null
+info=$(webpinfo -summary "$work/clip.webp")
+grep -q "Number of frames: 4" <<<"$info" || fail "clip frame count: $info"
+webpmux -get frame 1 "$work/clip.webp" -o "$work/first.webp" >/dev/null 2>&1
+dwebp -quiet "$work/first.webp" -o "$work/first.png"
+"$renderer" --seed 9 --frames 31 --script "$script" --png "$work/at30.png" >/dev/null
+"$renderer" --seed 9 --frames 1 --script "$script" --png "$work/at0.png" >/dev/null
+# Root mean square difference, 0 to 1 (the animation is lossy); compare says 1 for "differ".
+difference() {
+  { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\)).*/\1/'
+}
+near=$(difference "$work/first.png" "$work/at30.png")
+far=$(difference "$work/first.png" "$work/at0.png")
+awk -v near="$near" -v far="$far" 'BEGIN { exit !(near < 0.02 && near * 4 < far) }' ||
+  fail "the clip's first frame is not frame 30: $near from it, $far from frame 0"
 echo "pictures read back as drawn"

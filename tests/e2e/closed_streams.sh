@@ -59,6 +59,9 @@ for closed in 0 1 2 all; do
     fail "$name: the runner refuses the recording"
   [ "$(tail -n1 "$work/$name.script")" = "# $summary" ] ||
     fail "$name: the recording does not end with its summary"
-  [ "$(grep -c . "$work/$name.script")" -eq 3 ] || fail "$name: stray lines in the recording"
+  # Its seed, its maker, its Escape and summary, and check lines of the state.
+  [ "$(grep -v ' check ' "$work/$name.script" | grep -c .)" -eq 4 ] &&
+    [ "$(sed -n 2p "$work/$name.script" | cut -d' ' -f1-2)" = "maker tolvarenk" ] ||
+    fail "$name: stray lines in the recording"
   echo "ok: standard stream $closed closed"
 done

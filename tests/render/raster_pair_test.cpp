@@ -99,7 +99,7 @@ TEST_P(Pictures, EveryFrameAsTheReferenceDrawsIt) {
   const int32_t seed = game.seed >= 0 ? game.seed : file.script.seed;
   KeptSession kept;
   HistoryStrip history;
-  PrepareKeptSession(&kept, seed, &file.script);
+  PrepareKeptSession(&kept, "raster-pair-test", seed, &file.script);
   StartKeptSession(&kept, VesselSlots());
   StartHistory(&history);
   int32_t drawn = 0;

@@ -101,6 +101,22 @@ TEST_F(WindowEvents, KeysIncludingRepeatsAndEscapeQuits) {
   EXPECT_TRUE(input_.quit);
 }
 
+// The replay viewer's keys reach the viewer in the order pressed, and as keys of the game
+// still (which drops them while a replay plays and reads none of them otherwise).
+TEST_F(WindowEvents, TheViewersKeysReachTheViewer) {
+  const SDL_Keycode keys[] = {SDLK_p,    SDLK_PERIOD, SDLK_UP,    SDLK_DOWN,
+                              SDLK_HOME, SDLK_LEFT,   SDLK_RIGHT, SDLK_a};
+  for (SDL_Keycode key : keys) Send(Key(key));
+  const ViewerKey expected[] = {ViewerKey::Pause,  ViewerKey::Step,  ViewerKey::Faster,
+                                ViewerKey::Slower, ViewerKey::Start, ViewerKey::Back,
+                                ViewerKey::Forward};
+  ASSERT_EQ(input_.viewerKeyCount, 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(input_.viewerKeys[i], expected[i]) << i;
+  EXPECT_EQ(input_.lastKey, SDLK_a);
+  Send(Key(SDLK_SPACE));
+  EXPECT_EQ(input_.viewerKeyCount, 7);
+}
+
 TEST_F(WindowEvents, ClosingTheWindowQuits) {
   for (uint32_t type : {uint32_t{SDL_QUIT}, uint32_t{SDL_WINDOWEVENT}}) {
     input_ = InputState{};

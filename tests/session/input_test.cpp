@@ -49,50 +49,51 @@ Capture Apply(InputState* input, const Step& step) {
   return Capture::Keep;
 }
 
-// Fields: clickButtons, clickX, clickY, heldButtons, wheelDelta, lastKey, quit.
+// Fields: clickButtons, clickX, clickY, heldButtons, wheelDelta, lastKey, quit, and the
+// viewer's keys.
 const InputCase kCases[] = {
     {"left press takes the capture and records the click",
      {{Op::LeftDown, kButtonLeft, 300, 200, Capture::Take}},
-     {kButtonLeft, 300, 200, kButtonLeft, 0, 0, false}},
+     {kButtonLeft, 300, 200, kButtonLeft, 0, 0, false, {}, 0}},
     {"right press alone does not capture; its release still lets go",
      {{Op::RightDown, kButtonRight, 10, 20, Capture::Keep},
       {Op::RightUp, 0, 0, 0, Capture::Release}},
-     {kButtonRight, 10, 20, 0, 0, 0, false}},
+     {kButtonRight, 10, 20, 0, 0, 0, false, {}, 0}},
     {"capture lasts from the left press until the right release",
      {{Op::LeftDown, kButtonLeft, 5, 6, Capture::Take},
       {Op::RightDown, kButtonLeft | kButtonRight, 7, 8, Capture::Keep},
       {Op::LeftUp, 0, 0, 0, Capture::Keep},
       {Op::RightUp, 0, 0, 0, Capture::Release}},
-     {kButtonLeft | kButtonRight, 7, 8, 0, 0, 0, false}},
+     {kButtonLeft | kButtonRight, 7, 8, 0, 0, 0, false, {}, 0}},
     {"of two presses in one frame only the later is pending",
      {{Op::LeftDown, kButtonLeft, 100, 110, Capture::Take},
       {Op::LeftUp, 0, 0, 0, Capture::Release},
       {Op::RightDown, kButtonRight, 600, 610, Capture::Keep},
       {Op::RightUp, 0, 0, 0, Capture::Release}},
-     {kButtonRight, 600, 610, 0, 0, 0, false}},
+     {kButtonRight, 600, 610, 0, 0, 0, false, {}, 0}},
     {"a press outside the window reads its coordinates as unsigned 16-bit",
      {{Op::LeftDown, kButtonLeft, 10, 10, Capture::Take},
       {Op::RightDown, kButtonLeft | kButtonRight, -1, -300, Capture::Keep}},
-     {kButtonLeft | kButtonRight, 65535, 65236, kButtonLeft | kButtonRight, 0, 0, false}},
+     {kButtonLeft | kButtonRight, 65535, 65236, kButtonLeft | kButtonRight, 0, 0, false, {}, 0}},
     {"only the buttons' two bits are kept",
      {{Op::LeftDown, 0x10 | kButtonLeft, 1, 2, Capture::Take}},
-     {kButtonLeft, 1, 2, kButtonLeft, 0, 0, false}},
+     {kButtonLeft, 1, 2, kButtonLeft, 0, 0, false, {}, 0}},
     {"wheel turns add up and cancel",
      {{Op::Wheel, kWheelNotch}, {Op::Wheel, -kWheelNotch}, {Op::Wheel, -kWheelNotch}},
-     {0, 0, 0, 0, -kWheelNotch, 0, false}},
+     {0, 0, 0, 0, -kWheelNotch, 0, false, {}, 0}},
     {"one notch forward and one back leave nothing",
      {{Op::Wheel, kWheelNotch}, {Op::Wheel, -kWheelNotch}},
-     {0, 0, 0, 0, 0, 0, false}},
+     {0, 0, 0, 0, 0, 0, false, {}, 0}},
     {"wheel sum saturates instead of wrapping its sign",
      {{Op::Wheel, 2147483000}, {Op::Wheel, 2147483000}},
-     {0, 0, 0, 0, 2147483647, 0, false}},
+     {0, 0, 0, 0, 2147483647, 0, false, {}, 0}},
     {"the latest key other than Escape is kept",
      {{Op::Key, kKeySpace}, {Op::Key, 'A'}},
-     {0, 0, 0, 0, 0, 'A', false}},
+     {0, 0, 0, 0, 0, 'A', false, {}, 0}},
     {"Escape quits at once and is not a key press",
      {{Op::Key, kKeySpace}, {Op::Key, kKeyEscape}},
-     {0, 0, 0, 0, 0, kKeySpace, true}},
-    {"destroying the window quits", {{Op::Destroy}}, {0, 0, 0, 0, 0, 0, true}},
+     {0, 0, 0, 0, 0, kKeySpace, true, {}, 0}},
+    {"destroying the window quits", {{Op::Destroy}}, {0, 0, 0, 0, 0, 0, true, {}, 0}},
 };
 
 class InputTable : public ::testing::TestWithParam<InputCase> {};
@@ -111,6 +112,17 @@ TEST_P(InputTable, EndsInExpectedState) {
   EXPECT_EQ(input.wheelDelta, c.expected.wheelDelta);
   EXPECT_EQ(input.lastKey, c.expected.lastKey);
   EXPECT_EQ(input.quit, c.expected.quit);
+}
+
+TEST(InputViewerKey, KeepsTheViewersKeysInOrderUpToItsCapacityApartFromTheGamesKey) {
+  InputState input{};
+  InputKeyDown(&input, kKeySpace);
+  for (int32_t i = 0; i < kMaxViewerKeys + 3; ++i)
+    InputViewerKey(&input, i % 2 == 0 ? ViewerKey::Back : ViewerKey::Step);
+  EXPECT_EQ(input.viewerKeyCount, kMaxViewerKeys);
+  EXPECT_EQ(input.viewerKeys[0], ViewerKey::Back);
+  EXPECT_EQ(input.viewerKeys[kMaxViewerKeys - 1], ViewerKey::Step);
+  EXPECT_EQ(input.lastKey, kKeySpace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, InputTable, ::testing::ValuesIn(kCases),

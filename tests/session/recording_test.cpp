@@ -14,6 +14,7 @@
 
 #include "case_name.h"
 #include "file_text.h"
+#include "session/maker.h"
 #include "session/script_player.h"
 #include "session/summary.h"
 #include "session_fixture.h"
@@ -130,7 +131,7 @@ TEST_P(RecordingRoundTrip, ReplaysToTheSameFrame) {
       << error << "\n"
       << text;
   InputState replayed{};
-  ScriptPlayer player{&script, 0};
+  ScriptPlayer player{&script, 0, 0};
   FeedScriptFrame(&player, 40, &replayed);
   EXPECT_EQ(ScriptEventsLeft(player), 0u);
 
@@ -148,30 +149,54 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RecordingRoundTrip, ::testing::ValuesIn(kRoundT
                            return CaseName(info.param.name);
                          });
 
-TEST(Recording, WritesTheSeedEachConsumedInputTheEndAndTheSummary) {
+// A recording's first two lines: its seed and its maker, this build.
+std::string RecordingStart(int32_t seed, const char* program) {
+  return "seed " + std::to_string(seed) + "\nmaker " + program + " " + kGameVersionNumber +
+         " frames " + std::to_string(kFramesVersion) + "\n";
+}
+
+TEST(Recording, WritesTheSeedTheMakerEachConsumedInputTheChecksTheEndAndTheSummary) {
   FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   Recording recording;
-  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 77));
-  EXPECT_EQ(FileText(file), "seed 77\n");  // on disk at once, before any frame
+  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 77, "tolvarenk"));
+  const std::string start = RecordingStart(77, "tolvarenk");
+  EXPECT_EQ(FileText(file), start);  // on disk at once, before any frame
   std::fseek(file, 0, SEEK_END);
 
   InputState input{};
   EXPECT_TRUE(RecordFrameInput(&recording, 0, input));
+  EXPECT_TRUE(RecordCheck(&recording, ScriptCheck{0, 0x0123456789abcdefull}));
+  EXPECT_EQ(FileText(file), start + "0 check 0123456789abcdef\n");  // flushed with its frame
+  std::fseek(file, 0, SEEK_END);
   InputLeftButtonDown(&input, kButtonLeft, 512, 384);
   EXPECT_TRUE(RecordFrameInput(&recording, 3, input));
   input = InputState{};
   InputKeyDown(&input, kKeySpace);
   InputWheel(&input, -120);
   EXPECT_TRUE(RecordFrameInput(&recording, 9, input));
-  EXPECT_TRUE(EndRecording(&recording, 12, "frames 12 vessels 2 score 0 over 0"));
+  const ScriptCheck last{11, 0xfedcba9876543210ull};
+  EXPECT_TRUE(EndRecording(&recording, 12, &last, "frames 12 vessels 2 score 0 over 0"));
+  EXPECT_EQ(FileText(file), start +
+                                "0 check 0123456789abcdef\n"
+                                "3 left 512 384\n"
+                                "9 key 32\n"
+                                "9 wheel -120\n"
+                                "11 check fedcba9876543210\n"
+                                "12 key 27\n"
+                                "# frames 12 vessels 2 score 0 over 0\n");
+  std::fclose(file);
+}
+
+// A session whose last frame was checked already, or that ran none, ends without another.
+TEST(Recording, EndsWithoutACheckWhenNoneIsDue) {
+  FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  Recording recording;
+  ASSERT_TRUE(BeginRecording(&recording, file, "kept.script", 1, "tolvarenk-web"));
+  EXPECT_TRUE(EndRecording(&recording, 0, nullptr, "frames 0 vessels 1 score 0 over 0"));
   EXPECT_EQ(FileText(file),
-            "seed 77\n"
-            "3 left 512 384\n"
-            "9 key 32\n"
-            "9 wheel -120\n"
-            "12 key 27\n"
-            "# frames 12 vessels 2 score 0 over 0\n");
+            RecordingStart(1, "tolvarenk-web") + "0 key 27\n# frames 0 vessels 1 score 0 over 0\n");
   std::fclose(file);
 }
 
@@ -179,7 +204,7 @@ TEST(Recording, AFileThatCannotBeWrittenFailsAtTheStart) {
   FILE* file = std::fopen("/dev/full", "w");
   ASSERT_NE(file, nullptr);
   Recording recording;
-  EXPECT_FALSE(BeginRecording(&recording, file, "/dev/full", 1));
+  EXPECT_FALSE(BeginRecording(&recording, file, "/dev/full", 1, "tolvarenk"));
   EXPECT_EQ(recording.error, ENOSPC);
   char text[128];
   DescribeRecordingFault(recording, text, sizeof text);
@@ -196,7 +221,7 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
   FILE* file = fdopen(ends[1], "w");
   ASSERT_NE(file, nullptr);
   Recording recording;
-  ASSERT_TRUE(BeginRecording(&recording, file, "pipe", 1));
+  ASSERT_TRUE(BeginRecording(&recording, file, "pipe", 1, "tolvarenk"));
   close(ends[0]);
   InputState input{};
   InputKeyDown(&input, kKeySpace);
@@ -204,7 +229,8 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
   EXPECT_EQ(recording.error, EPIPE);
   EXPECT_TRUE(recording.failed);
   EXPECT_FALSE(RecordFrameInput(&recording, 6, input));
-  EXPECT_FALSE(EndRecording(&recording, 7, "frames 7 vessels 1 score 0 over 0"));
+  EXPECT_FALSE(RecordCheck(&recording, ScriptCheck{6, 1}));
+  EXPECT_FALSE(EndRecording(&recording, 7, nullptr, "frames 7 vessels 1 score 0 over 0"));
   std::fclose(file);
   std::signal(SIGPIPE, SIG_DFL);
 }
@@ -213,23 +239,24 @@ TEST(Recording, AWriteThatFailsLaterIsToldOnceAndStopsTheRecording) {
 // may be cut are the ends of these.
 struct KeptCall {
   int32_t frame;
-  std::vector<WindowEvent> events;  // none with frame -1: the seed line; -2: the end
+  std::vector<WindowEvent> events;  // none with frame -1: the start; -2: the end; -3: a check
 };
 
-const std::vector<KeptCall> kKeptCalls = {{-1, {}},
-                                          {3, {LeftPress(512, 384)}},
-                                          {9, {KeyPress(kKeySpace), Turn(-120)}},
-                                          {15, {RightPress(800, 384)}},
-                                          {-2, {}}};
+const std::vector<KeptCall> kKeptCalls = {
+    {-1, {}}, {3, {LeftPress(512, 384)}},   {9, {KeyPress(kKeySpace), Turn(-120)}},
+    {-3, {}}, {15, {RightPress(800, 384)}}, {-2, {}}};
 
 // Plays kKeptCalls into file; false once a call failed.
 bool KeepCalls(FILE* file, Recording* recording) {
   for (const KeptCall& call : kKeptCalls) {
     bool written = true;
     if (call.frame == -1) {
-      written = BeginRecording(recording, file, "kept.script", 77);
+      written = BeginRecording(recording, file, "kept.script", 77, "tolvarenk");
     } else if (call.frame == -2) {
-      written = EndRecording(recording, 20, "frames 20 vessels 1 score 0 over 0");
+      const ScriptCheck last{19, 0xfedcba9876543210ull};
+      written = EndRecording(recording, 20, &last, "frames 20 vessels 1 score 0 over 0");
+    } else if (call.frame == -3) {
+      written = RecordCheck(recording, ScriptCheck{9, 0x0123456789abcdefull});
     } else {
       InputState input{};
       for (const WindowEvent& event : call.events) Deliver(&input, event);
@@ -252,12 +279,21 @@ TEST(Recording, AWriteCutShortLeavesTheFileAtItsLastWholeCall) {
   std::fclose(whole);
   // Where each call's text ends.
   std::vector<size_t> ends = {0};
-  for (const char* lines : {"seed 77\n", "3 left 512 384\n", "9 key 32\n9 wheel -120\n",
-                            "15 right 800 384\n", "20 key 27\n# frames 20 vessels 1 score 0 over 0\n"})
+  const std::string start = RecordingStart(77, "tolvarenk");
+  for (const char* lines : {start.c_str(), "3 left 512 384\n", "9 key 32\n9 wheel -120\n",
+                            "9 check 0123456789abcdef\n", "15 right 800 384\n",
+                            "19 check fedcba9876543210\n20 key 27\n"
+                            "# frames 20 vessels 1 score 0 over 0\n"})
     ends.push_back(ends.back() + std::strlen(lines));
   ASSERT_EQ(text.size(), ends.back()) << text;
 
-  for (size_t limit : {3, 8, 12, 23, 24, 40, 61, 70, 100}) {
+  // Inside the first line, and on either side of every call's end.
+  std::vector<size_t> limits = {3};
+  for (size_t i = 1; i < ends.size(); ++i) {
+    limits.push_back(ends[i] - 1);
+    limits.push_back(ends[i]);
+  }
+  for (size_t limit : limits) {
     char path[] = "/tmp/tolvarenk-recording-XXXXXX";
     const int descriptor = mkstemp(path);
     ASSERT_GE(descriptor, 0);

@@ -46,6 +46,31 @@ TEST(ParseOptions, ReadsEveryOption) {
   EXPECT_TRUE(options.check);
 }
 
+// A recording to its end: the script, as many frames as it has, every check compared.
+TEST(ParseOptions, VerifyPlaysTheRecordingToItsEnd) {
+  SimOptions options;
+  std::string error;
+  ASSERT_EQ(Parse({"--verify", "game.script", "--check", "--log", "v.log"}, &options, &error),
+            OptionsResult::Run)
+      << error;
+  EXPECT_TRUE(options.verify);
+  EXPECT_STREQ(options.scriptPath, "game.script");
+  EXPECT_EQ(options.frames, INT32_MAX);
+  EXPECT_FALSE(options.seedGiven);
+  EXPECT_FALSE(options.ignoreChecks);
+  EXPECT_TRUE(options.check);
+}
+
+TEST(ParseOptions, IgnoreChecksPlaysARecordingUnchecked) {
+  SimOptions options;
+  std::string error;
+  ASSERT_EQ(Parse({"--frames", "9", "--script", "a.script", "--ignore-checks"}, &options, &error),
+            OptionsResult::Run)
+      << error;
+  EXPECT_TRUE(options.ignoreChecks);
+  EXPECT_FALSE(options.verify);
+}
+
 TEST(ParseOptions, OnlySeedAndFramesAreNeeded) {
   SimOptions options;
   std::string error;
@@ -107,6 +132,19 @@ const OptionsCase kCases[] = {
      "--log needs a file name"},
     {{"--frames", "2"}, OptionsResult::Error, "--seed is required"},
     {{"--seed", "2"}, OptionsResult::Error, "--frames is required"},
+    {{"--verify"}, OptionsResult::Error, "--verify needs a file name"},
+    {{"--verify", "a.script", "--script", "b.script"},
+     OptionsResult::Error,
+     "--verify takes no --script, --frames, --trace or --ignore-checks"},
+    {{"--verify", "a.script", "--frames", "9"},
+     OptionsResult::Error,
+     "--verify takes no --script, --frames, --trace or --ignore-checks"},
+    {{"--trace", "--verify", "a.script"},
+     OptionsResult::Error,
+     "--verify takes no --script, --frames, --trace or --ignore-checks"},
+    {{"--verify", "a.script", "--ignore-checks"},
+     OptionsResult::Error,
+     "--verify takes no --script, --frames, --trace or --ignore-checks"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, OptionsTable, ::testing::ValuesIn(kCases));

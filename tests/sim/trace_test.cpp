@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -72,6 +73,15 @@ class Trace : public ::testing::Test {
     return result;
   }
 
+  // Many rocks in play, so that a line is several times the smallest buffer.
+  void FillSecondVessel() {
+    for (int i = 8; i < kMaxRocks; ++i) {
+      slots[1].rock[i] = slots[0].rock[7];
+      slots[1].rock[i].index = i;
+      slots[1].rock[i].x = static_cast<float>(i) / 7.0f;
+    }
+  }
+
   static GameVessel slots[2];
   SessionState session{};
 };
@@ -93,15 +103,32 @@ TEST_F(Trace, WritesOneCompactLinePerFrameWithRoundTripFloats) {
 }
 
 TEST_F(Trace, SmallBufferWritesTheSameBytes) {
-  // Many rocks in play, so the line is several times the smallest buffer.
-  for (int i = 8; i < kMaxRocks; ++i) {
-    slots[1].rock[i] = slots[0].rock[7];
-    slots[1].rock[i].index = i;
-    slots[1].rock[i].x = static_cast<float>(i) / 7.0f;
-  }
+  FillSecondVessel();
   const std::string expected = Traced(size_t{1} << 20);
   ASSERT_GT(expected.size(), 4 * kTraceMinBuffer);
   EXPECT_EQ(Traced(kTraceMinBuffer), expected);
+}
+
+TEST(HashBytes, IsSixtyFourBitFnv1a) {
+  EXPECT_EQ(HashBytes(kHashStart, "", 0), 0xcbf29ce484222325ull);
+  EXPECT_EQ(HashBytes(kHashStart, "a", 1), 0xaf63dc4c8601ec8cull);
+  EXPECT_EQ(HashBytes(kHashStart, "foobar", 6), 0x85944171f73967e8ull);
+  // Continued in pieces, the same as at once.
+  EXPECT_EQ(HashBytes(HashBytes(kHashStart, "foo", 3), "bar", 3), 0x85944171f73967e8ull);
+}
+
+// A check line's hash is the hash of the runner's trace line of that frame, however long
+// the line is against the writer's buffer, and one bit of one rock changes it.
+TEST_F(Trace, StateHashIsTheHashOfTheFramesTraceLine) {
+  FillSecondVessel();
+  const std::string lines = Traced(size_t{1} << 20);
+  const std::string frame9 = lines.substr(0, lines.find('\n') + 1);
+  ASSERT_GT(frame9.size(), 2 * kTraceMinBuffer);
+  const uint64_t hash = StateHash(&session, 9);
+  EXPECT_EQ(hash, HashBytes(kHashStart, frame9.data(), frame9.size()));
+  EXPECT_NE(StateHash(&session, 10), hash);
+  slots[1].rock[100].vx = std::nextafter(slots[1].rock[100].vx, 1.0f);
+  EXPECT_NE(StateHash(&session, 9), hash);
 }
 
 TEST_F(Trace, FlushReportsAFailedStream) {

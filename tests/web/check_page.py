@@ -4,14 +4,20 @@
 Serves the page (with the golden scripts and a broken one beside it) on loopback, opens it
 through chromedriver and checks: the title screen's picture, a click that splits, the
 pause banner, Escape and the summary line, the refusal of bad parameters and a bad replay,
-with --renderer that the page shows the very picture tolvarenk-render draws, and, with --traces, that each golden script replayed
-at full speed ends on the runner's own trace line.
+with --renderer that the page shows the very picture tolvarenk-render draws, with --replays
+the corpus of recordings replayed from links and beside the page to their ends, the replay
+viewer's keys and indicator, a session's recording offered as a download and a link that
+the native runner and window replay as the page does, damaged links and links of other
+frames; and, with --traces, that each golden script replayed at full speed ends on the
+runner's own trace line.
 
   check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases
-                [--renderer tolvarenk-render] [--traces]
+      [--renderer tolvarenk-render] [--traces]
+      [--replays tests/replays --runner RUNNER --game GAME]
 """
 
 import argparse
+import base64
 import functools
 import http.server
 import json
@@ -23,6 +29,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import webdriver  # noqa: E402
@@ -97,6 +104,23 @@ def differing(got, expected):
                if got.pixel(x, y) != expected.pixel(x, y))
 
 
+# WebDriver's key values for the replay viewer's keys.
+ARROW_UP, ARROW_LEFT, ARROW_RIGHT, HOME, ESCAPE = "\ue013", "\ue012", "\ue014", "\ue011", "\ue00c"
+
+
+def link_of(base, text):
+    """A link to the page holding the recording, made as the page makes it: raw deflate and
+    base64url without padding, in the fragment after #r=."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = packer.compress(text.encode()) + packer.flush()
+    return base + "/index.html#r=" + base64.urlsafe_b64encode(packed).decode().rstrip("=")
+
+
+def summary_of(text):
+    """A recording's closing comment: the summary the game printed."""
+    return text.rstrip("\n").splitlines()[-1][2:]
+
+
 def count(picture, box, test):
     x0, y0, x1, y1 = box
     return sum(1 for y in range(y0, y1) for x in range(x0, x1) if test(picture.pixel(x, y)))
@@ -138,6 +162,10 @@ class Checks:
     def wait_state(self, state, timeout=30):
         self.browser.wait_for("return window.tolvarenk.state() === %s" % json.dumps(state),
                               timeout)
+
+    def open_link(self, link):
+        self.browser.open(link)
+        self.browser.fit_viewport(WIDTH, HEIGHT)
 
     def trace(self):
         return json.loads(self.hook("trace"))
@@ -243,7 +271,7 @@ class Checks:
         print("a replay's own seed line")
         self.open("?replay=seeded.script&frames=40")
         self.wait_state("ended")
-        status = self.browser.run("return document.getElementById('status').textContent")
+        status = self.browser.run("return document.getElementById('seed').textContent")
         self.expect(status == "seed 11", "the script's seed is played: '%s'" % status)
         self.expect(self.hook("summary") == "frames 40 vessels 2 score 0 over 0",
                     "its events are played: '%s'" % self.hook("summary"))
@@ -307,6 +335,156 @@ class Checks:
         self.wait_frames(self.hook("frame") + 20)
         self.expect(self.trace()["count"] == 3, "once its events are used up, a click splits")
 
+    def replays(self, corpus, runner, game):
+        print("the corpus replayed from links made natively, as fast as the viewer goes")
+        names = sorted(name[:-len(".script")] for name in os.listdir(corpus)
+                       if name.endswith(".script"))
+        longest = ("", 0)
+        for name in names:
+            with open(os.path.join(corpus, name + ".script")) as recording:
+                text = recording.read()
+            link = link_of(self.base, text)
+            longest = max(longest, (name, len(link)), key=lambda entry: entry[1])
+            self.open_link(link)
+            self.wait_state("running")
+            for _ in range(6):
+                self.browser.press_key(ARROW_UP)
+            self.wait_state("ended", timeout=180)
+            got = self.hook("summary")
+            self.expect(got == summary_of(text), "%s: the link's replay verifies to '%s'"
+                        % (name, got))
+            # What the page recorded while replaying is the recording itself, but for its
+            # maker.
+            recorded = self.hook("recording")
+            self.expect(recorded == text.replace("maker tolvarenk ", "maker tolvarenk-web ", 1),
+                        "%s: the page's own recording of it is the window's" % name)
+        print("  (the longest link, of %s: %d characters)" % longest)
+        self.open("?replay=%s.script&speed=max" % names[0])
+        self.wait_state("ended", timeout=180)
+        with open(os.path.join(corpus, names[0] + ".script")) as recording:
+            want = summary_of(recording.read())
+        self.expect(self.hook("summary") == want, "%s beside the page verifies to its end"
+                    % names[0])
+
+    def viewer(self, corpus):
+        print("the replay viewer's keys and indicator")
+        with open(os.path.join(corpus, "restart.script")) as recording:
+            text = recording.read()
+        self.open_link(link_of(self.base, text))
+        self.wait_frames(1)
+        self.browser.press_key("p")
+        time.sleep(0.3)
+        held = self.hook("frame")
+        time.sleep(0.5)
+        self.expect(self.hook("frame") == held, "P holds the replay at frame %d" % held)
+        picture = self.browser.screenshot()
+        self.expect(count(picture, (16, 16, 216, 56), is_white) > 100,
+                    "the indicator in the top left corner")
+        self.expect(self.browser.run("return !document.getElementById('keys').hidden"),
+                    "the viewer's keys are shown beside the replay")
+        self.browser.press_key(ARROW_RIGHT)
+        self.becomes("window.tolvarenk.frame() === %d" % (held + 625), "right: ten seconds on")
+        self.browser.press_key(ARROW_LEFT)
+        self.becomes("window.tolvarenk.frame() === %d" % held, "left: ten seconds back")
+        self.browser.press_key(HOME)
+        self.becomes("window.tolvarenk.frame() === 0", "Home: back to the start")
+        self.browser.press_key(".")
+        self.becomes("window.tolvarenk.frame() === 1", "the full stop: one frame")
+        self.browser.press_key("p")
+        for _ in range(6):
+            self.browser.press_key(ARROW_UP)
+        self.wait_state("ended", timeout=120)
+        self.expect(self.hook("summary") == summary_of(text),
+                    "held, sought and stepped, the replay still verifies to its end")
+
+    def game_over_offer(self):
+        print("a game over offers what was played")
+        # Four vessels from a script, then the live game to its first game over (frame 404).
+        opening = "seed 42\n0 left 512 384\n15 left 767 384\n30 left 852 384\n"
+        self.open_link(link_of(self.base, opening).replace("index.html#", "index.html?speed=max#"))
+        self.becomes("window.tolvarenk.offered() !== null", "the game over offers the recording",
+                     timeout=60)
+        offered = self.browser.run("return window.tolvarenk.offered().text")
+        self.expect(self.hook("state") == "running" and offered.startswith("seed 42\n") and
+                    "30 left 852 384\n" in offered and " key 27" not in offered,
+                    "offered while the game goes on, without an end")
+
+    def recorded_session(self, runner, game):
+        print("a session kept by the page, replayed natively and from its link")
+        self.open("?seed=5")
+        self.wait_frames(10)
+        self.browser.click(512, 384)
+        self.wait_frames(self.hook("frame") + 30)
+        self.browser.click(256, 384)
+        self.wait_frames(self.hook("frame") + 30)
+        self.browser.click(259, 384, button=2)
+        self.browser.press_key(" ")
+        self.wait_frames(self.hook("frame") + 10)
+        self.browser.press_key(" ")
+        self.wait_frames(self.hook("frame") + 20)
+        self.browser.run("document.getElementById('keep').click()")
+        self.becomes("window.tolvarenk.offered() !== null && window.tolvarenk.state() === "
+                     "'running'", "asked for, the game so far is offered")
+        self.browser.press_key(ESCAPE)
+        self.wait_state("ended")
+        summary = self.hook("summary")
+        self.becomes("window.tolvarenk.offered().text.endsWith(%s)" % json.dumps(summary + "\n"),
+                     "after Escape the whole session is offered")
+        offered = self.browser.run("return window.tolvarenk.offered()")
+        text, link = offered["text"], offered["link"]
+        self.expect(offered["name"] == "tolvarenk-5.script" and
+                    self.browser.run("return document.getElementById('download').download") ==
+                    offered["name"], "offered as tolvarenk-5.script: %s" % offered["name"])
+        self.expect(text.startswith("seed 5\nmaker tolvarenk-web ") and " left " in text and
+                    " right " in text and " key 32" in text and " check " in text,
+                    "the recording holds the seed, its maker, the clicks, the pauses, checks")
+        with tempfile.TemporaryDirectory(prefix="tolv-kept-") as folder:
+            path = os.path.join(folder, "tolvarenk-5.script")
+            with open(path, "w") as kept:
+                kept.write(text)
+            frames = summary.split()[1]
+            verified = subprocess.run([runner, "--verify", path], capture_output=True, text=True)
+            self.expect(verified.stdout.strip() == "verified %s frames" % frames,
+                        "the native runner verifies it: %s%s" % (verified.stdout.strip(),
+                                                                 verified.stderr.strip()))
+            environment = dict(os.environ, SDL_VIDEODRIVER="offscreen")
+            window = subprocess.run([game, "--replay", path], capture_output=True, text=True,
+                                    env=environment, timeout=120)
+            self.expect(window.returncode == 0 and window.stdout.strip() == summary,
+                        "the native window replays it to '%s'" % window.stdout.strip())
+        self.open_link(link)
+        self.wait_state("running")
+        for _ in range(6):
+            self.browser.press_key(ARROW_UP)
+        self.wait_state("ended")
+        self.expect(self.hook("summary") == summary, "its link replays it to the same end")
+
+        print("damaged links and links of other frames")
+        for damaged in (link[:len(link) // 2], link[:-12] + "!!" + link[-10:]):
+            self.open_link(damaged)
+            self.wait_state("failed", timeout=15)
+            self.expect(self.hook("message") == "tolvarenk: link: the recording in this link "
+                        "is damaged", "a damaged link says so: '%s'" % self.hook("message"))
+        other = text.replace(" frames 2\n", " frames 3\n", 1)
+        self.open_link(link_of(self.base, other))
+        self.wait_state("failed", timeout=15)
+        self.expect(re.fullmatch(r"tolvarenk: link: recorded with other frames \(recorded by "
+                                 r"tolvarenk-web [^ ]+, frames 3; this is tolvarenk-web [^ ]+, "
+                                 r"frames 2\)", self.hook("message")) is not None,
+                    "a link of other frames is refused: '%s'" % self.hook("message"))
+        self.open_link(link_of(self.base, other).replace("index.html#", "index.html?ignore-checks=1#"))
+        self.wait_state("ended")
+        self.expect(self.hook("summary") == summary, "?ignore-checks=1 plays it anyway")
+        checks = re.findall(r"^(\d+) check ([0-9a-f]{16})$", text, re.M)
+        frame, digits = checks[-1]
+        parted = text.replace("%s check %s" % (frame, digits),
+                              "%s check %s" % (frame, "0" * 16), 1)
+        self.open_link(link_of(self.base, parted))
+        self.wait_state("failed", timeout=60)
+        self.expect(self.hook("message").startswith(
+            "tolvarenk: link: parts from its recording at frame %s (recorded by tolvarenk-web "
+            % frame), "a check that differs stops it: '%s'" % self.hook("message"))
+
     def traces(self, golden):
         print("golden replays at full speed")
         with open(os.path.join(golden, "traces.txt")) as listing:
@@ -336,7 +514,12 @@ def main():
     parser.add_argument("--renderer", help="tolvarenk-render of the native build: the page must "
                         "show the picture it draws")
     parser.add_argument("--traces", action="store_true", help="replay the golden scripts too")
+    parser.add_argument("--replays", help="tests/replays: the corpus of recordings")
+    parser.add_argument("--runner", help="the native tolvarenk-sim, for --replays")
+    parser.add_argument("--game", help="the native tolvarenk, for --replays")
     args = parser.parse_args()
+    if args.replays and not (args.runner and args.game):
+        parser.error("--replays needs --runner and --game")
 
     with tempfile.TemporaryDirectory(prefix="tolv-page-") as site:
         for name in PAGE_FILES:
@@ -347,9 +530,10 @@ def main():
             if name.endswith(".script"):
                 shutil.copy(os.path.join(args.golden, name), site)
         shutil.copy(os.path.join(args.cases, "malformed.script"), site)
-        for name in os.listdir(args.sessions) if args.sessions else []:
-            if name.endswith(".script"):
-                shutil.copy(os.path.join(args.sessions, name), site)
+        for folder in (args.sessions, args.replays):
+            for name in os.listdir(folder) if folder else []:
+                if name.endswith(".script"):
+                    shutil.copy(os.path.join(folder, name), site)
         # A script that names its own seed, as a recording does.
         with open(os.path.join(site, "seeded.script"), "w") as seeded:
             seeded.write("seed 11\n2 left 512 384\n")
@@ -378,6 +562,11 @@ def main():
                     checks.renderers_picture(drawn)
                 if args.sessions:
                     checks.same_sessions(args.sessions)
+                if args.replays:
+                    checks.replays(args.replays, args.runner, args.game)
+                    checks.viewer(args.replays)
+                    checks.game_over_offer()
+                    checks.recorded_session(args.runner, args.game)
                 if args.traces:
                     checks.traces(args.golden)
         finally:

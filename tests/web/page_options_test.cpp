@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"Twice", "?seed=1&seed=2", "parameter 'seed' is given twice"},
         QueryCase{"SpeedOtherThanMax", "?speed=2", "speed can only be max, not '2'"},
         QueryCase{"LogOtherThanZeroOrOne", "?log=yes", "log must be 0 or 1, not 'yes'"},
+        QueryCase{"IgnoreChecksOtherThanZeroOrOne", "?ignore-checks=yes",
+                  "ignore-checks must be 0 or 1, not 'yes'"},
         QueryCase{"ReplayPath", "?replay=../secret",
                   "replay must name a file beside the page, not '../secret'"},
         QueryCase{"ReplayEscapedSlash", "?replay=a%2Fb",
@@ -80,15 +82,17 @@ TEST(PageQuery, EmptyPlaysForeverFromTheClocksSeed) {
     EXPECT_STREQ(options.replay, "");
     EXPECT_FALSE(options.maxSpeed);
     EXPECT_FALSE(options.log);
+    EXPECT_FALSE(options.ignoreChecks);
   }
 }
 
 TEST(PageQuery, ReadsEveryParameterInAnyOrder) {
   PageOptions options;
   char error[512] = "";
-  ASSERT_TRUE(Parse("?speed=max&frames=341&replay=splits.script&log=1&seed=0", &options, error,
-                    sizeof error))
+  ASSERT_TRUE(Parse("?speed=max&frames=341&replay=splits.script&log=1&seed=0&ignore-checks=1",
+                    &options, error, sizeof error))
       << error;
+  EXPECT_TRUE(options.ignoreChecks);
   EXPECT_EQ(options.run.seed, 0);
   EXPECT_TRUE(options.seedGiven);
   EXPECT_EQ(options.run.frames, 341);

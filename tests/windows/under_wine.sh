@@ -206,6 +206,13 @@ while read -r name seed frames; do
     --script "$golden/$name.script" --trace --check
 done < <(grep '^[a-z]' "$golden/traces.txt")
 
+# The corpus of recordings made by the Linux window, each verified to its end.
+for recording in "$root"/tests/replays/*.script; do
+  frames=$(tail -n1 "$recording" | awk '{ print $3 }')
+  check "corpus $(basename "$recording" .script) verified" runner_answers 0 \
+    "verified $frames frames" "" --verify "$recording"
+done
+
 "$scriptgen" --seed 17 --frames 6000 >"$work/long.script"
 check "trace of a generated 6,000-frame session" same_trace long --seed 17 --frames 6000 \
   --script "$work/long.script" --trace --check
@@ -368,6 +375,30 @@ check "the window has the game's icon" window_has_the_icon
 check "a click splits the vessel" click_splits
 check "the pause shows the banner" pause_shows_banner
 check "Escape ends the game with exit code 0" escape_ends_with_0
+
+# A recording of the corpus in the window, as fast as its viewer goes, to the summary the
+# Linux window printed when it made it.
+replay_in_window() {
+  local recording=$1 want code=0
+  want=$(tail -n1 "$recording")
+  want=${want#\# }
+  # The window of the game before may still be going away: the search must not find it.
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^tolvarenk$' >/dev/null || break
+    sleep 0.1
+  done
+  start_game --replay "$recording" || return 1
+  xdotool key --window "$window" Up Up Up Up Up
+  timeout 120 tail --pid="$game_pid" -f /dev/null || return 1
+  wait "$game_pid" || code=$?
+  game_pid=
+  [ "$code" -eq 0 ] && [ "$(tr -d '\r' <"$work/game.out")" = "$want" ] || {
+    echo "  exit code $code, '$(head -c 200 "$work/game.out")'" >&2
+    return 1
+  }
+}
+check "the window replays the corpus's row of sixteen to its end" replay_in_window \
+  "$root/tests/replays/sixteen.script"
 
 replays() {
   [ -s "$odd/récord.script" ] && win "$sim_exe" --script "$odd/récord.script" --frames 60 \

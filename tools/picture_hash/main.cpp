@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   ConstructVesselSlots();
   KeptSession kept;
   HistoryStrip history;
-  PrepareKeptSession(&kept, chosen, &script.script);
+  PrepareKeptSession(&kept, kProgram, chosen, &script.script);
   StartKeptSession(&kept, VesselSlots());
   StartHistory(&history);
   std::vector<uint32_t> screen(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight);
