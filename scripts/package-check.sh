@@ -94,18 +94,21 @@ for program in "$work/unpacked"/usr/games/*; do
   page="$work/unpacked/usr/share/man/man6/$name.6.gz"
   [ -f "$page" ] || fail "$name has no manual page"
   usage=$(quiet "$program" --help)
+  # The page's text read once, not piped into grep -q: a grep that ends at its first match
+  # leaves the writer before it failing on a closed pipe, and the whole pipe with it.
+  text=$(zcat "$page")
   # Every option the program lists in its usage is in its manual page.
   for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$usage" | sort -u); do
-    zcat "$page" | sed 's/\\-/-/g' | grep -q -- "$option" || fail "$name's manual page lacks $option"
+    grep -qF -- "$option" <<<"${text//\\-/-}" || fail "$name's manual page lacks $option"
   done
   if grep -q -- --version <<<"$usage"; then
     [ "$(quiet "$program" --version)" = "$name $version" ] || fail "$name --version does not say $version"
   fi
   # Each page gives the exit status and, under SEE ALSO, the pages of the other programs.
-  zcat "$page" | grep -qx '\.SH EXIT STATUS' || fail "$name's manual page has no EXIT STATUS"
+  grep -qx '\.SH EXIT STATUS' <<<"$text" || fail "$name's manual page has no EXIT STATUS"
   for other in "$work/unpacked"/usr/games/*; do
     [ "$other" = "$program" ] && continue
-    zcat "$page" | sed -n '/^\.SH SEE ALSO/,$p' | grep -q "^\.BR $(basename "$other") (6)" ||
+    grep -q "^\.BR $(basename "$other") (6)" <<<"${text#*.SH SEE ALSO}" ||
       fail "$name's manual page does not name $(basename "$other")(6) under SEE ALSO"
   done
 done
