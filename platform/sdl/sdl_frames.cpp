@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
 #include "platform/sdl/frame_clock.h"
+#include "platform/sdl/full_screen.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_events.h"
 #include "session/stop_signals.h"
@@ -9,19 +10,11 @@ namespace tolv {
 
 namespace {
 
-// Desktop full screen keeps the desktop's mode: the picture is letterboxed into it as in
-// any other window size.
-void ToggleFullScreen() {
-  SDL_Window* window = SdlWindow();
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 void DrainEvents(InputState* input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (IsFullScreenKey(event)) {
-      if (event.key.repeat == 0) ToggleFullScreen();
+      if (event.key.repeat == 0) ToggleFullScreen(SdlWindow());
       continue;
     }
     int width = 0;

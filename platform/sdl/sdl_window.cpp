@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/display_watch.h"
+#include "platform/sdl/full_screen.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/sdl/window_icon.h"
 
@@ -135,6 +136,7 @@ bool PlatformOpenWindow(const PlatformWindowDef& def) {
           (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window == nullptr) return SdlFail("cannot open the window", SDL_GetError());
   SDL_SetWindowMaximumSize(window, kLargestWindowSide, kLargestWindowSide);
+  if (def.fullscreen) SetFullScreen(window, true);
   ShowWindowIcon(window);
   if (!StartPresenting(window, path, glRenderer))
     return SdlFail("cannot show pictures", SDL_GetError());
