@@ -51,6 +51,14 @@ void KeepGlDriverMapped() {
 #endif
 }
 
+// Sharp where each of the picture's pixels covers a whole square of the window's (its own
+// size, or twice or more on a large or high-density screen); smoothly scaled in between,
+// where whole squares would make one-pixel lines of uneven widths.
+bool WholeMultiple(const Letterbox& box, int32_t width, int32_t height) {
+  return box.width % width == 0 && box.height % height == 0 &&
+         box.width / width == box.height / height;
+}
+
 void Present(const uint32_t* pixels, int32_t width, int32_t height, void*) {
   if (renderer == nullptr) return;
   SDL_PumpEvents();  // the window's size as the events have left it
@@ -65,8 +73,8 @@ void Present(const uint32_t* pixels, int32_t width, int32_t height, void*) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
-  const bool unscaled = box.width == width && box.height == height;
-  SDL_SetTextureScaleMode(picture, unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(picture, WholeMultiple(box, width, height) ? SDL_ScaleModeNearest
+                                                                     : SDL_ScaleModeLinear);
   const SDL_Rect place{box.x, box.y, box.width, box.height};
   SDL_RenderCopy(renderer, picture, nullptr, &place);
   SDL_RenderPresent(renderer);

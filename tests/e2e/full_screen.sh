@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Desktop full screen in Xvfb, on a bare X server and under a window manager (openbox):
 # F11 fills the screen with the whole picture and gives the window back, --fullscreen
-# starts in it, and a click on the letterboxed picture lands where the picture shows it.
+# starts in it, and a click on the letterboxed picture lands where the picture shows it;
+# on a screen twice the picture's size the picture is drawn sharp.
 # Usage: full_screen.sh GAME
 set -euo pipefail
 
@@ -71,3 +72,18 @@ for manager in none openbox; do
   echo "full screen on and off, window manager: $manager"
 done
 
+# On a screen twice the picture's size each of its pixels is a square of 2 x 2 screen pixels
+# of one colour: sampled down to every other pixel and back up, the screen is the same.
+start_x 2048x1536
+start_game sharp --fullscreen
+sleep 1
+size_is 2048 1536 || fail "twice the size: the window is ${WIDTH}x$HEIGHT, not the screen"
+left=0
+top=0
+shot sharp 2048 1536
+is_green_panel sharp 1024 800 || fail "twice the size: no panel in the screen's middle"
+convert "$work/sharp.png" -sample 50% -sample 200% "$work/sharp.squares.png"
+[ "$(changed sharp sharp.squares)" = 0 ] ||
+  fail "twice the size: $(changed sharp sharp.squares) pixels are not in squares of one colour"
+quit_game sharp
+echo "sharp at twice the size"
