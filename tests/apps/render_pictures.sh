@@ -42,12 +42,10 @@ webpmux -get frame 1 "$work/clip.webp" -o "$work/first.webp" >/dev/null 2>&1
 dwebp -quiet "$work/first.webp" -o "$work/first.png"
 "$renderer" --seed 9 --frames 31 --script "$script" --png "$work/at30.png" >/dev/null
 "$renderer" --seed 9 --frames 1 --script "$script" --png "$work/at0.png" >/dev/null
-# Root mean square difference, 0 to 1 (the animation is lossy); compare says 1 for "differ".
-difference() {
-  { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\)).*/\1/'
-}
-near=$(difference "$work/first.png" "$work/at30.png")
-far=$(difference "$work/first.png" "$work/at0.png")
-awk -v near="$near" -v far="$far" 'BEGIN { exit !(near < 0.02 && near * 4 < far) }' ||
-  fail "the clip's first frame is not frame 30: $near from it, $far from frame 0"
+# The animation is lossless: its first frame is the still of frame 30, pixel for pixel.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+near=$(differing "$work/first.png" "$work/at30.png")
+far=$(differing "$work/first.png" "$work/at0.png")
+[ "$near" = 0 ] && [ "$far" != 0 ] ||
+  fail "the clip's first frame is not frame 30: $near pixels differ from it, $far from frame 0"
 echo "pictures read back as drawn"
