@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 
 "$renderer" --frames 1800 --script "$docs/busy_row.script" --png "$work/busy_row.png" \
   >/dev/null 2>&1
-"$renderer" --frames 480 --script "$docs/split_to_full_row.script" \
+"$renderer" --frames 420 --script "$docs/split_to_full_row.script" \
   --webp "$work/split_to_full_row.webp" >/dev/null 2>&1
 status=0
 for picture in busy_row.png split_to_full_row.webp; do
