@@ -132,7 +132,9 @@ done
 # builds them (each file on its own, side by side), reading its files from the host's disk
 # under node.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-em_flags=(-std=c++20 -O2 -ffp-contract=off -include "$root/cmake/emscripten_std_compat.h" -I "$root")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$plain/CMakeCache.txt")
+em_flags=(-std=c++20 -O2 -ffp-contract=off -include "$root/cmake/emscripten_std_compat.h" -I "$root"
+  "-DTOLV_VERSION=\"$version\"")
 mkdir -p "$wasm/objects"
 sources=("$root/tools/picture_hash/main.cpp" "$root/platform/tga_image.cpp")
 for layer in shape physics game session render; do sources+=("$root/$layer"/*.cpp); done
