@@ -11,7 +11,52 @@ void NoteFailure(LogFile* log) {
   if (log->writeError == 0) log->writeError = errno != 0 ? errno : EIO;
 }
 
+struct HeldText {
+  char text[kHeldLogCapacity + 1];
+  size_t length;
+  bool holding;
+  bool cut;
+};
+HeldText held;
+
+void Hold(const char* text, void*) {
+  const size_t length = std::strlen(text);
+  const size_t room = kHeldLogCapacity - held.length;
+  const size_t kept = length < room ? length : room;
+  if (kept < length) held.cut = true;
+  std::memcpy(held.text + held.length, text, kept);
+  held.length += kept;
+  held.text[held.length] = '\0';
+}
+
 }  // namespace
+
+void HoldDebugText() {
+  held.length = 0;
+  held.text[0] = '\0';
+  held.cut = false;
+  held.holding = true;
+  SetDebugSink(Hold, nullptr);
+}
+
+bool HoldingDebugText() {
+  return held.holding;
+}
+
+void ReleaseHeldDebugText(DebugSink sink, void* context) {
+  if (!held.holding) return;
+  held.holding = false;
+  constexpr char kCut[] = "(the log's start was longer than could be held; the rest is lost)\n";
+  if (sink == nullptr) {
+    std::fputs(held.text, stderr);
+    if (held.cut) std::fputs(kCut, stderr);
+  } else {
+    sink(held.text, context);
+    if (held.cut) sink(kCut, context);
+  }
+  held.length = 0;
+  held.text[0] = '\0';
+}
 
 void WriteToLogFile(const char* text, void* context) {
   LogFile* log = static_cast<LogFile*>(context);

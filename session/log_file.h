@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "shape/debug_log.h"
+
 namespace tolv {
 
 // The file the debug log goes to with --log, claimed and taken with the run's other files
@@ -22,5 +24,20 @@ void WriteToLogFile(const char* text, void* context);
 // Flushes and closes. False, with the first failed write's reason, when any of the log did
 // not reach the file.
 bool CloseLogFile(LogFile* log, char* error, size_t errorSize);
+
+// The game opens its window before it takes its files, so that a start that fails leaves
+// them untouched; what the window's start logs meanwhile (which way it presents) is held in
+// memory, up to kHeldLogCapacity bytes, to lead the log once the log is taken.
+constexpr size_t kHeldLogCapacity = 16 * 1024;
+
+// From now on the debug log is held.
+void HoldDebugText();
+
+// True while the debug log is held.
+bool HoldingDebugText();
+
+// Hands what was held to sink, with a line saying so where the holding had to cut it, and
+// stops holding; nullptr hands it to standard error. The caller then sets the sink.
+void ReleaseHeldDebugText(DebugSink sink, void* context);
 
 }  // namespace tolv

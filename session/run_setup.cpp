@@ -31,17 +31,22 @@ bool ClaimScriptAndLog(const SimOptions& options, const ScriptFile& script, RunF
 bool StartDebugLog(RunFile* output, LogFile* log, char* error, size_t errorSize) {
   *log = LogFile{};
   if (output == nullptr) {
+    ReleaseHeldDebugText(DiscardDebugText, nullptr);
     SetDebugSink(DiscardDebugText, nullptr);
     return true;
   }
   log->file = TakeRunOutput(output, error, errorSize);
   if (log->file == nullptr) return false;
   log->path = output->path;
+  ReleaseHeldDebugText(WriteToLogFile, log);
   SetDebugSink(WriteToLogFile, log);
   return true;
 }
 
 bool StopDebugLog(LogFile* log, char* error, size_t errorSize) {
+  // Held for a log never taken (the start failed): told on standard error, where the log
+  // goes before a file takes it.
+  ReleaseHeldDebugText(nullptr, nullptr);
   SetDebugSink(nullptr, nullptr);
   return log->file == nullptr || CloseLogFile(log, error, errorSize);
 }

@@ -22,7 +22,8 @@ bool LoadRunScript(SimOptions* options, ScriptFile* script, char* error, size_t 
 bool ClaimScriptAndLog(const SimOptions& options, const ScriptFile& script, RunFiles* files,
                        RunFile** log, char* error, size_t errorSize);
 
-// Sends the debug log to the claimed output, taking it, or drops it when output is nullptr.
+// Sends the debug log to the claimed output, taking it, or drops it when output is nullptr;
+// what was held (HoldDebugText) goes first.
 bool StartDebugLog(RunFile* output, LogFile* log, char* error, size_t errorSize);
 
 // A recording of other frames than this build's is refused, unless --ignore-checks plays
@@ -30,8 +31,8 @@ bool StartDebugLog(RunFile* output, LogFile* log, char* error, size_t errorSize)
 bool AcceptRunScript(const SimOptions& options, const Script& script, const char* program,
                      char* error, size_t errorSize);
 
-// Sends the debug log back to standard error and closes the file, if any. False when some
-// of the log did not reach it.
+// Sends the debug log back to standard error, with anything still held, and closes the
+// file, if any. False when some of the log did not reach it.
 bool StopDebugLog(LogFile* log, char* error, size_t errorSize);
 
 }  // namespace tolv

@@ -125,7 +125,9 @@ bool ClaimGameFiles(const GameOptions& options, const ScriptFile& script, GameFi
   if (game->log == nullptr && logPath != nullptr) return false;
   game->recording = ClaimRunOutput(&game->files, "recording", options.recordPath,
                                    OutputKind::InPlace, error, errorSize);
-  return game->recording != nullptr || options.recordPath == nullptr;
+  if (game->recording == nullptr && options.recordPath != nullptr) return false;
+  if (!LogsToStandardError(options)) HoldDebugText();  // until TakeGameFiles
+  return true;
 }
 
 // Once the window and the drawing are up: the log and the recording emptied and begun.
