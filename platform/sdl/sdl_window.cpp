@@ -161,6 +161,9 @@ void PlatformShowWindow() {
 }
 
 void PlatformCloseWindow() {
+  // With the display gone, destroying the window would wait for the server's answer for
+  // ever: the window, and what presents into it, end with the program.
+  if (DisplayGone()) return;
   StopPresenting();
   if (window != nullptr) SDL_DestroyWindow(window);
   window = nullptr;
