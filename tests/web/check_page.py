@@ -280,8 +280,11 @@ class Checks:
 
     def bad_input(self):
         print("bad parameters and replays")
-        self.refused("?seed=abc", "--seed must be a whole number from 0 to 32767, not 'abc'")
-        self.refused("?frames=10&speed=slow", "speed can only be max, not 'slow'")
+        # The page's own parameters in the page's words, as the address spells them.
+        self.refused("?seed=abc", "tolvarenk: seed=abc: the seed in the address must be a whole "
+                     "number from 0 to 32767")
+        self.refused("?frames=10&speed=slow",
+                     "tolvarenk: speed=slow: the speed in the address can only be max")
         self.refused("?replay=malformed.script&seed=1", "malformed.script:3: left takes 2 numbers")
         self.refused("?replay=absent.script", "cannot read script absent.script: 404")
         # Over a limit or holding a NUL: refused, never cut to another query.
