@@ -320,6 +320,10 @@ EMSCRIPTEN_KEEPALIVE const char* TolvRecording() {
 EMSCRIPTEN_KEEPALIVE void TolvPlayAgain() {
   if (!page.started) return;  // nothing has played, or the page failed before it could
   if (!page.ended) End(EndedBy::PlayAgain);
+  // The slots as a program's start leaves them: what the last game left in them (the rocks'
+  // pools, the other slots' copies) is part of the state a recording checks.
+  DestroyVesselSlots();
+  ConstructVesselSlots();
   const bool sameSeed = page.options.seedGiven || page.replayName != nullptr;
   const int32_t offset = 1 + static_cast<int32_t>(emscripten_random() * (kScriptMaxSeed - 1));
   Start(sameSeed ? page.seed : (page.seed + offset) & kScriptMaxSeed);
