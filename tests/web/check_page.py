@@ -2,8 +2,12 @@
 """Checks the browser version in a real headless Chromium.
 
 Serves the page (with the golden scripts and a broken one beside it) on loopback, opens it
-through chromedriver and checks: the title screen's picture, a click that splits, the
-pause banner, Escape and the summary line, the refusal of bad parameters and a bad replay,
+through chromedriver and checks: its title, icon, words on how to play and loading
+indicator, the title screen's picture, a click that splits, the pause banner, Escape, the
+summary line and playing again; on phone screens and at DPR 2 (DevTools' device emulation)
+the picture's size and sharpness, taps, long presses, the pause button and a page that does
+not scroll; full screen, a hidden page, a lost canvas, no canvas, a page opened from a file,
+parameters that are not the page's, the refusal of bad parameters and a bad replay,
 with --renderer that the page shows the very picture tolvarenk-render draws, with --replays
 the corpus of recordings replayed from links and beside the page to their ends, the replay
 viewer's keys and indicator, a session's recording offered as a download and a link that
@@ -13,7 +17,7 @@ runner's own trace line.
 
   check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases
       [--renderer tolvarenk-render] [--traces]
-      [--replays tests/replays --runner RUNNER --game GAME]
+      [--replays tests/replays --runner RUNNER --game GAME] [--shots DIR]
 """
 
 import argparse
@@ -40,15 +44,15 @@ PAGE_FILES = ("index.html", "tolvarenk.js", "tolvarenk.wasm", "favicon.ico")
 # The page's own words and buttons, which lie over the picture's black surround.
 HIDE_PAGE_WORDS = ("for (const id of ['status', 'help', 'bar']) "
                    "document.getElementById(id).hidden = true")
-# Screens the picture is fitted to: CSS size, device pixel ratio, the picture's CSS size on
-# it, and whether it is scaled by a whole number of device pixels (drawn pixelated).
+# Screens the picture is fitted to: CSS size, device pixel ratio, the picture's scale on it
+# in device pixels per picture pixel, and whether that is a whole number (drawn pixelated).
 SCREENS = [
-    ("phone-portrait", 390, 844, 2, (390, 292), False),   # not even 1:1 fits: smooth
-    ("phone-landscape", 844, 390, 2, (512, 384), True),   # 1:1 keeps 98 % of the fit
-    ("dpr2", 1024, 768, 2, (1024, 768), True),            # 2:1
-    ("full-hd", 1920, 1080, 1, (1024, 768), True),        # 1:1 keeps 71 %
-    ("small-laptop", 1366, 650, 1, (866, 650), False),
-    ("big-hidpi", 1280, 720, 2, (960, 720), False),       # 1:1 would keep only 53 %
+    ("phone-portrait", 390, 844, 2, 780 / 1024, False),  # not even 1:1 fits: smooth
+    ("phone-landscape", 844, 390, 2, 1, True),           # 1:1 keeps 98 % of the fit
+    ("dpr2", 1024, 768, 2, 2, True),
+    ("full-hd", 1920, 1080, 1, 1, True),                 # 1:1 keeps 71 %
+    ("small-laptop", 1366, 650, 1, 650 / 768, False),
+    ("big-hidpi", 1280, 720, 2, 1440 / 768, False),      # 1:1 would keep only 53 %
 ]
 # Rows inside the panels but below the fence, for one panel and for two.
 BELOW_FENCE = (596, 632)
@@ -397,7 +401,7 @@ class Checks:
     def screens(self):
         print("phones and high-density screens: touch, size, sharpness")
         try:
-            for name, width, height, ratio, size, sharp in SCREENS:
+            for name, width, height, ratio, scale, sharp in SCREENS:
                 self.browser.cdp("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": height, "deviceScaleFactor": ratio,
                     "mobile": ratio > 1})
@@ -405,20 +409,27 @@ class Checks:
                     "enabled": True, "maxTouchPoints": 5})
                 self.open("?seed=5", fit=False)
                 self.wait_frames(5)
-                box = self.browser.run("const r = canvas.getBoundingClientRect(); return "
-                                       "[r.left, r.top, r.width, r.height, canvas.className]")
-                centred = (abs(2 * box[0] + box[2] - width) <= 1 and
-                           abs(2 * box[1] + box[3] - height) <= 1)
-                self.expect((box[2], box[3]) == size and (box[4] == "whole") == sharp and centred,
-                            "%s %dx%d at DPR %d: the picture %gx%g%s, centred"
-                            % (name, width, height, ratio, box[2], box[3],
-                               " pixelated" if box[4] else " smooth"))
+                # The panel (picture columns 256 to 767) in a band of rows below its fence,
+                # measured in the screen's own pixels.
+                row = (height - HEIGHT * scale / ratio) / 2 + 600 * scale / ratio
+                band = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": {
+                    "x": 0, "y": row, "width": width, "height": 4, "scale": 1}})
+                band = webdriver.decode_png(base64.b64decode(band["data"]))
+                runs = green_runs(band, 0, band.height)
+                want = (ratio * width / 2 - 256 * scale, ratio * width / 2 + 256 * scale - 1)
+                shown = (len(runs) == 1 and abs(runs[0][0] - want[0]) <= 1.5 and
+                         abs(runs[0][1] - want[1]) <= 1.5)
+                pixelated = self.browser.run("return canvas.className") == "whole"
+                self.expect(shown and pixelated == sharp,
+                            "%s %dx%d at DPR %d: the panel at device columns %s, %g per picture "
+                            "pixel, %s" % (name, width, height, ratio, runs, scale,
+                                           "pixelated" if pixelated else "smooth"))
                 if self.shots:
                     shot = self.browser.cdp("Page.captureScreenshot", {"format": "png"})
                     with open(os.path.join(self.shots, name + ".png"), "wb") as f:
                         f.write(base64.b64decode(shot["data"]))
                 if name == "phone-portrait":
-                    self.touches(box)
+                    self.touches()
         finally:
             self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
             self.browser.cdp("Emulation.clearDeviceMetricsOverride")
@@ -432,10 +443,14 @@ class Checks:
         time.sleep(hold)
         self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
-    def touches(self, box):
-        """Taps and long presses at picture pixels, in the canvas's box on the screen."""
+    def touches(self):
+        """Taps and long presses at picture pixels, on a page the picture fits across."""
+        width, height = self.browser.run("return [innerWidth, innerHeight]")
+        scale = width / WIDTH
+        top = (height - HEIGHT * scale) / 2
+
         def at(px, py):
-            return box[0] + (px + 0.5) * box[2] / WIDTH, box[1] + (py + 0.5) * box[3] / HEIGHT
+            return (px + 0.5) * scale, top + (py + 0.5) * scale
         frame = self.hook("frame")
         self.touch(*at(512, 384))
         self.becomes("JSON.parse(window.tolvarenk.trace()).count === 2", "a tap splits")
