@@ -430,6 +430,16 @@ class Checks:
                         f.write(base64.b64decode(shot["data"]))
                 if name == "phone-portrait":
                     self.touches()
+                elif sharp:
+                    # A tap 400 x 300 CSS pixels into the picture (clear of how to play) lands
+                    # on the picture pixel under it: the page reads touches in whole CSS pixels.
+                    left, top = self.browser.run("const r = canvas.getBoundingClientRect(); "
+                                                 "return [r.left, r.top]")
+                    self.touch(left + 400, top + 300)
+                    want = "left %d %d" % (400 * ratio // scale, 300 * ratio // scale)
+                    self.becomes("/^\\d+ %s$/m.test(window.tolvarenk.recording())" % want,
+                                 "%s: a tap at (400, 300) in the picture's box is %s"
+                                 % (name, want))
         finally:
             self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
             self.browser.cdp("Emulation.clearDeviceMetricsOverride")
