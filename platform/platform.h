@@ -48,6 +48,8 @@ void PlatformShowWindow();
 // input->quit. The backend decides how it waits (a sleep, or the browser's own loop). The
 // browser's returns at once and runs the frames from the page's loop; when an event asks
 // to quit between frames, it calls frame once more, for the program to end its session.
+// The browser's may be called again for another session, after its loop ended or while it
+// still runs: one loop then runs the new frames.
 void PlatformRunFrames(InputState* input, void (*frame)());
 
 // Each undoes its start; safe after a failed or partial start, and twice.

@@ -48,6 +48,8 @@ struct PageRun {
   KeptSession kept;
   ReplayViewer viewer;
   HistoryStrip history;
+  int32_t seed;      // the session's, as it started
+  bool opened;       // the canvas shows pictures
   bool started;
   bool ended;        // the summary or the parting has been shown
   bool replaying;    // as the page was last told
@@ -105,13 +107,31 @@ void TellRecordingLoss() {
   if (TakeRecordingLoss(&page.kept, text, sizeof text)) PageShowStatus(text);
 }
 
-void End() {
+// What ends a session on the page.
+enum class EndedBy { Escape, Frames, PlayAgain };
+
+// The end in the player's words: what ended it, the score, the vessels and the time played.
+void DescribeEnd(EndedBy by, char* text, size_t textSize) {
+  const SessionState& state = page.kept.state;
+  const int32_t seconds = static_cast<int32_t>(int64_t{page.kept.framesRun} * 16 / 1000);
+  const char* why = by == EndedBy::Escape   ? "You ended the game with Escape"
+                    : by == EndedBy::Frames ? "The game stopped at the frame the address asked for"
+                                            : "You started another game";
+  std::snprintf(text, textSize, "%s: score %d, %d vessel%s, %d:%02d played%s.", why,
+                state.scoreSum, state.vesselCount, state.vesselCount == 1 ? "" : "s",
+                seconds / 60, seconds % 60,
+                state.gameOverLatch ? ", after a game over" : "");
+}
+
+void End(EndedBy by) {
   page.ended = true;
   InputDestroy(&page.kept.input);  // the page's loop stops after this frame
   FinishViewing(&page.viewer, &page.kept);
   FormatSummary(page.kept.framesRun, page.kept.state, summaryLine, sizeof summaryLine);
   FinishRecording(&page.kept, summaryLine);
-  PageShowSummary(summaryLine);
+  char words[256];
+  DescribeEnd(by, words, sizeof words);
+  PageShowSummary(summaryLine, words);
   OfferRecording();
 }
 
@@ -131,6 +151,16 @@ void FollowTheSession() {
     PageShowReplaying(page.replaying);
   }
   const bool over = page.kept.state.gameOverLatch;
+  if (over != page.overOffered) {
+    char words[256] = "";
+    if (over) {
+      std::snprintf(words, sizeof words,
+                    "Game over: a target reached a piece, and the score stops at %d. Right click "
+                    "vessels away down to one, then once more, to start again.",
+                    page.kept.state.scoreSum);
+    }
+    PageShowGameOver(words);
+  }
   if (over && !page.overOffered) OfferRecording();
   page.overOffered = over;
 }
@@ -146,13 +176,13 @@ bool RunOneFrame() {
     return false;
   }
   if (!goesOn) {
-    End();
+    End(EndedBy::Escape);
     return false;
   }
   Draw();
   FollowTheSession();
   if (page.kept.framesRun >= page.options.run.frames) {
-    End();
+    End(EndedBy::Frames);
     return false;
   }
   return true;
@@ -170,13 +200,25 @@ void Frame() {
   if (first && page.kept.framesRun > 0) PageMarkFirstFrame();
 }
 
-void Start(int32_t seed) {
+// The canvas, once: every session of the page is shown in it.
+bool OpenPage() {
+  if (page.opened) return true;
   if (!PlatformOpenWindow(DefaultWindowDef()) || !PlatformStartDrawing()) {
     Fail(PlatformFailure());
-    return;
+    return false;
   }
+  PlatformShowWindow();
+  page.opened = true;
+  return true;
+}
+
+// A session from seed (the replay's events, if any, fed into it again), recorded afresh
+// over the page's memory file: the last session's recording was offered at its end.
+void Start(int32_t seed) {
+  if (!OpenPage()) return;
   PrepareKeptSession(&page.kept, kProgram, seed, &page.replay.script);
   page.kept.checking = !page.options.ignoreChecks;
+  if (recordingFile != nullptr) std::fclose(recordingFile);
   recordingFile = std::fopen(kRecordingPath, "w+");  // read back for the offers
   if (recordingFile == nullptr || !KeepRecording(&page.kept, recordingFile, kRecordingPath)) {
     Fail("cannot keep the session's recording in memory");
@@ -185,13 +227,15 @@ void Start(int32_t seed) {
   StartKeptSession(&page.kept, VesselSlots());
   StartViewer(&page.viewer, &page.kept);
   StartHistory(&page.history);
-  PlatformShowWindow();
+  page.seed = seed;
   page.started = true;
+  page.ended = false;
+  page.overOffered = false;
   char status[64];
   std::snprintf(status, sizeof status, "seed %d", seed);
-  PageShowStatus(status);
+  PageShowStart(status);
   if (page.options.run.frames == 0) {
-    End();
+    End(EndedBy::Frames);
     return;
   }
   PlatformRunFrames(&page.kept.input, Frame);
@@ -260,13 +304,29 @@ void ReplayMissing(unsigned, void*, int status, const char* statusText) {
 }  // namespace
 
 // The hooks behind window.tolvarenk.frame(), .trace(), .summary(), .drawingMs(),
-// .recording() and .keep().
+// .recording(), .keep() and .playAgain().
 extern "C" {
 
 // The session's recording as it stands.
 EMSCRIPTEN_KEEPALIVE const char* TolvRecording() {
   ReadBackRecording();
   return recordingText;
+}
+
+// Another game, without reloading: the game so far ends as at an Escape (and is offered),
+// then a session starts as the page's first did, through the same session step: a replay
+// (?replay or a link) from its start with its seed, a live game from ?seed, else from a new
+// seed, never the last one.
+EMSCRIPTEN_KEEPALIVE void TolvPlayAgain() {
+  if (!page.started) return;  // nothing has played, or the page failed before it could
+  if (!page.ended) End(EndedBy::PlayAgain);
+  // The slots as a program's start leaves them: what the last game left in them (the rocks'
+  // pools, the other slots' copies) is part of the state a recording checks.
+  DestroyVesselSlots();
+  ConstructVesselSlots();
+  const bool sameSeed = page.options.seedGiven || page.replayName != nullptr;
+  const int32_t offset = 1 + static_cast<int32_t>(emscripten_random() * (kScriptMaxSeed - 1));
+  Start(sameSeed ? page.seed : (page.seed + offset) & kScriptMaxSeed);
 }
 
 // The player asks for the game so far.
@@ -326,6 +386,8 @@ int main() {
     Fail(error);
     return 0;
   }
+  if (page.options.ignored[0] != '\0')
+    std::printf("tolvarenk: not the page's, ignored in the address: %s\n", page.options.ignored);
   SetDebugSink(page.options.log ? WriteToConsole : DiscardDebugText, nullptr);
   StartUpVesselSlots();
   const PageLink link = PageLinkState();

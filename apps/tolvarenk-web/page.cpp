@@ -16,12 +16,25 @@ void PageShowStatus(const char* text) {
   CallPage("status", text);
 }
 
+void PageShowStart(const char* status) {
+  CallPage("start", status);
+}
+
 void PageShowFailure(const char* text) {
   CallPage("fail", text);
 }
 
-void PageShowSummary(const char* text) {
-  CallPage("summary", text);
+EM_JS(void, ShowSummary, (const char* line, const char* words), {
+  const page = window.tolvarenkPage;
+  if (page) page.summary(UTF8ToString(line), UTF8ToString(words));
+});
+
+void PageShowSummary(const char* line, const char* words) {
+  ShowSummary(line, words);
+}
+
+void PageShowGameOver(const char* words) {
+  CallPage("gameOver", words);
 }
 
 EM_JS(void, MarkFirstFrame, (), {

@@ -5,11 +5,17 @@
 namespace tolv {
 
 // What the page around the canvas shows: a status line (the seed), a failure in place of
-// the game, and the session's closing line. Each also goes to the console.
+// the game, a game over and the session's end.
 
 void PageShowStatus(const char* text);
+// A session has started: its status line, and the last one's end taken away.
+void PageShowStart(const char* status);
 void PageShowFailure(const char* text);
-void PageShowSummary(const char* text);
+// The session's closing line (to the console and the hooks) and the end in words, with the
+// offer to play again.
+void PageShowSummary(const char* line, const char* words);
+// A game over in words, while the game goes on; "" once the game has started again.
+void PageShowGameOver(const char* words);
 
 // Notes the page time at which the first frame was drawn.
 void PageMarkFirstFrame();

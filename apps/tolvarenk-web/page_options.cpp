@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "session/script.h"
+
+
 namespace tolv {
 
 namespace {
 
 constexpr size_t kValueCapacity = kMaxParameterBytes + 1;
-constexpr char kLargestFrames[] = "2147483647";
 
 struct Parameter {
   char name[kValueCapacity];
@@ -45,8 +47,9 @@ Unescaped Unescape(const char* text, size_t length, char* out, size_t capacity) 
   return Unescaped::Whole;
 }
 
-bool Fail(char* error, size_t errorSize, const char* format, const char* value) {
-  std::snprintf(error, errorSize, format, value);
+// A page's parameter refused as the address spells it, with the rule it breaks.
+bool RefuseValue(const Parameter& parameter, const char* rule, char* error, size_t errorSize) {
+  std::snprintf(error, errorSize, "%s=%s: %s", parameter.name, parameter.value, rule);
   return false;
 }
 
@@ -110,6 +113,31 @@ Name Lookup(const char* name) {
   return static_cast<Name>(which);
 }
 
+// The value of seed (or of frames) read by the runner's own parser for --seed (--frames), so
+// the page takes exactly the numbers the command line takes; refused in the page's words.
+bool ReadNumber(const Parameter& parameter, bool seed, SimOptions* run, char* error,
+                size_t errorSize) {
+  const char* const argv[] = {"tolvarenk", "--seed", seed ? parameter.value : "0", "--frames",
+                              seed ? "0" : parameter.value};
+  SimOptions read;
+  char refusal[kValueCapacity + 64];
+  if (ParseOptions(5, argv, &read, refusal, sizeof refusal) == OptionsResult::Run) {
+    (seed ? run->seed : run->frames) = seed ? read.seed : read.frames;
+    return true;
+  }
+  char rule[128];
+  std::snprintf(rule, sizeof rule, "the %s in the address must be a whole number from 0 to %d",
+                seed ? "seed" : "frame count", seed ? kScriptMaxSeed : INT32_MAX);
+  return RefuseValue(parameter, rule, error, errorSize);
+}
+
+// Notes a parameter that is not the page's (a link shared through a site gains some).
+void NoteIgnored(const char* name, PageOptions* options) {
+  const size_t used = std::strlen(options->ignored);
+  std::snprintf(options->ignored + used, sizeof options->ignored - used, "%s'%s'",
+                used == 0 ? "" : ", ", name);
+}
+
 }  // namespace
 
 bool ParsePageQuery(const char* query, size_t length, int32_t clockSeed, PageOptions* options,
@@ -121,54 +149,54 @@ bool ParsePageQuery(const char* query, size_t length, int32_t clockSeed, PageOpt
     return false;
   }
   if (query[0] == '?') ++query;
-  char seed[kValueCapacity];
-  char frames[kValueCapacity];
-  std::snprintf(seed, sizeof seed, "%d", clockSeed);
-  std::snprintf(frames, sizeof frames, "%s", kLargestFrames);
+  options->run.seed = clockSeed;
+  options->run.frames = INT32_MAX;
   bool seen[kNames] = {};
   Parameter parameter;
   bool more = true;
   for (const char* cursor = query; NextParameter(&cursor, &parameter, &more, error, errorSize);) {
     const Name which = Lookup(parameter.name);
-    if (which == kNames) return Fail(error, errorSize, "unknown parameter '%s'", parameter.name);
-    if (seen[which]) return Fail(error, errorSize, "parameter '%s' is given twice", parameter.name);
+    if (which == kNames) {
+      NoteIgnored(parameter.name, options);
+      continue;
+    }
+    if (seen[which])
+      return RefuseValue(parameter, "the address gives it twice: give it once", error, errorSize);
     seen[which] = true;
     const char* value = parameter.value;
     switch (which) {
       case kSeed:
-        std::snprintf(seed, sizeof seed, "%s", value);
+        if (!ReadNumber(parameter, true, &options->run, error, errorSize))
+          return false;
         options->seedGiven = true;
         break;
       case kFrames:
-        std::snprintf(frames, sizeof frames, "%s", value);
+        if (!ReadNumber(parameter, false, &options->run, error, errorSize))
+          return false;
         break;
       case kReplay:
         if (!IsPlainFileName(value))
-          return Fail(error, errorSize, "replay must name a file beside the page, not '%s'", value);
+          return RefuseValue(parameter, "the replay in the address must name a file beside the page",
+                             error, errorSize);
         std::snprintf(options->replay, sizeof options->replay, "%s", value);
         break;
       case kSpeed:
         if (std::strcmp(value, "max") != 0)
-          return Fail(error, errorSize, "speed can only be max, not '%s'", value);
+          return RefuseValue(parameter, "the speed in the address can only be max", error,
+                             errorSize);
         options->maxSpeed = true;
         break;
       case kLog:
       case kIgnoreChecks:
         if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0)
-          return Fail(error, errorSize,
-                      which == kLog ? "log must be 0 or 1, not '%s'"
-                                    : "ignore-checks must be 0 or 1, not '%s'",
-                      value);
+          return RefuseValue(parameter, "it can only be 0 or 1", error, errorSize);
         (which == kLog ? options->log : options->ignoreChecks) = value[0] == '1';
         break;
       case kNames:
         break;
     }
   }
-  if (more) return false;
-  // Seed and frames mean what the runner's options mean, and are refused in its words.
-  const char* const argv[] = {"tolvarenk", "--seed", seed, "--frames", frames};
-  return ParseOptions(5, argv, &options->run, error, errorSize) == OptionsResult::Run;
+  return !more;
 }
 
 }  // namespace tolv

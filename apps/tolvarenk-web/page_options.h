@@ -29,13 +29,17 @@ struct PageOptions {
   bool maxSpeed;
   bool log;
   bool ignoreChecks;
+  // The names, quoted and comma-separated, of the parameters that are not the page's: a link
+  // shared through other sites gains some (utm_source, fbclid), and plays as it would without.
+  char ignored[3 * kMaxQueryBytes];
 };
 
 // Reads a query ("?a=1&b=2", the "?" optional) whose whole length is length bytes (the page
 // may hold only its start when it is too long). clockSeed stands for a missing ?seed.
 // False, with one line in error, for a query that is too long, a name or value that is too
-// long or holds a NUL, a parameter that is unknown, repeated or out of range; seed and
-// frames give the runner's own messages.
+// long or holds a NUL, one of the page's parameters repeated or out of range, each told as
+// the address spells it ("seed=abc: the seed in the address must be ..."). Seed and frames
+// take what the runner's --seed and --frames take.
 bool ParsePageQuery(const char* query, size_t length, int32_t clockSeed, PageOptions* options,
                     char* error, size_t errorSize);
 

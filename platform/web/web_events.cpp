@@ -1,6 +1,9 @@
 #include "platform/web/web_events.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <cstdint>
 
 #include "platform/web/web_canvas.h"
 #include "session/letterbox.h"
@@ -15,15 +18,37 @@ constexpr unsigned short kDomRight = 2;
 constexpr unsigned short kDomHeldLeft = 1;
 constexpr unsigned short kDomHeldRight = 2;
 
+// A finger held this long removes a vessel, as a right click does; a shorter tap splits, as
+// a left click does. Half a second is what a phone takes for a long press.
+constexpr double kLongPressMs = 500.0;
+
 InputState* input = nullptr;
 
-EM_BOOL ButtonDown(int, const EmscriptenMouseEvent* press, void*) {
+// The finger that went down first, while it is down: where, and since when.
+struct Finger {
+  bool down;
+  bool pressedLong;  // its long press has removed already; its lift does nothing more
+  long identifier;
+  double sinceMs;
+  int32_t x;  // the drawing-area pixel it went down on
+  int32_t y;
+};
+Finger finger;
+
+// A position in the canvas, in CSS pixels, as the drawing-area pixel under it.
+void PicturePixel(long canvasX, long canvasY, int32_t* x, int32_t* y) {
   int32_t width = 0;
   int32_t height = 0;
   CanvasCssSize(&width, &height);
   const Letterbox box = FitLetterbox(width, height);
-  const int32_t x = DrawingAreaX(box, static_cast<int32_t>(press->targetX));
-  const int32_t y = DrawingAreaY(box, static_cast<int32_t>(press->targetY));
+  *x = DrawingAreaX(box, static_cast<int32_t>(canvasX));
+  *y = DrawingAreaY(box, static_cast<int32_t>(canvasY));
+}
+
+EM_BOOL ButtonDown(int, const EmscriptenMouseEvent* press, void*) {
+  int32_t x = 0;
+  int32_t y = 0;
+  PicturePixel(press->targetX, press->targetY, &x, &y);
   // The press carries every button held at that moment, the new one included.
   int32_t held = input->heldButtons;
   if (press->buttons & kDomHeldLeft) held |= kButtonLeft;
@@ -36,6 +61,45 @@ EM_BOOL ButtonDown(int, const EmscriptenMouseEvent* press, void*) {
 EM_BOOL ButtonUp(int, const EmscriptenMouseEvent* release, void*) {
   if (release->button == kDomLeft) InputLeftButtonUp(input);
   if (release->button == kDomRight) InputRightButtonUp(input);
+  return EM_FALSE;
+}
+
+// Taps and long presses are clicks at the pixel the finger went down on, with the buttons
+// pressed and released at once. Only the first finger counts; others are ignored until it
+// lifts. Handled, they neither scroll nor zoom the page nor come again as mouse events.
+EM_BOOL TouchStart(int, const EmscriptenTouchEvent* event, void*) {
+  for (int i = 0; i < event->numTouches && !finger.down; ++i) {
+    const EmscriptenTouchPoint& point = event->touches[i];
+    if (!point.isChanged) continue;
+    finger = Finger{true, false, point.identifier, emscripten_get_now(), 0, 0};
+    PicturePixel(point.targetX, point.targetY, &finger.x, &finger.y);
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL TouchEnd(int type, const EmscriptenTouchEvent* event, void*) {
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& point = event->touches[i];
+    if (!finger.down || !point.isChanged || point.identifier != finger.identifier) continue;
+    finger.down = false;
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND && !finger.pressedLong) {
+      InputLeftButtonDown(input, kButtonLeft, finger.x, finger.y);
+      InputLeftButtonUp(input);
+    }
+  }
+  return EM_TRUE;
+}
+
+// The page's pause button is the space bar.
+EM_BOOL PauseButton(int, const EmscriptenMouseEvent*, void*) {
+  InputKeyDown(input, kKeySpace);
+  return EM_TRUE;
+}
+
+// A page that is hidden pauses as the wheel's backward notch does (a pause, never a resume),
+// so the banner is up when the player comes back and play goes on only when they say so.
+EM_BOOL VisibilityChange(int, const EmscriptenVisibilityChangeEvent* change, void*) {
+  if (change->hidden) InputWheel(input, -kWheelNotch);
   return EM_FALSE;
 }
 
@@ -80,8 +144,26 @@ EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* key, void*) {
 
 }  // namespace
 
+void ReadHeldFinger() {
+  if (!finger.down || finger.pressedLong || emscripten_get_now() - finger.sinceMs < kLongPressMs)
+    return;
+  finger.pressedLong = true;
+  InputRightButtonDown(input, kButtonRight, finger.x, finger.y);
+  InputRightButtonUp(input);
+}
+
 void ListenToPage(InputState* state) {
   input = state;
+  finger = Finger{};
+  // The listeners read through input: a session started again is heard by the same ones.
+  static bool listening = false;
+  if (listening) return;
+  listening = true;
+  emscripten_set_touchstart_callback(kCanvasSelector, nullptr, EM_TRUE, TouchStart);
+  emscripten_set_touchend_callback(kCanvasSelector, nullptr, EM_TRUE, TouchEnd);
+  emscripten_set_touchcancel_callback(kCanvasSelector, nullptr, EM_TRUE, TouchEnd);
+  emscripten_set_click_callback(kPauseButtonSelector, nullptr, EM_FALSE, PauseButton);
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChange);
   emscripten_set_mousedown_callback(kCanvasSelector, nullptr, EM_TRUE, ButtonDown);
   // Releases are heard anywhere, as the desktop's captured mouse hears them.
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, ButtonUp);

@@ -18,6 +18,7 @@ struct Loop {
   InputState* input;
   void (*frame)();
   double nextFrameTime;
+  bool running;  // the page's repaints call Repaint
 };
 
 Loop loop;
@@ -27,17 +28,22 @@ Loop loop;
 EM_BOOL Repaint(double pageTimeMs, void*) {
   if (pageTimeMs < loop.nextFrameTime) return EM_TRUE;
   loop.nextFrameTime = pageTimeMs + kFramePeriodMs;
+  ReadHeldFinger();
   loop.frame();
-  return loop.input->quit ? EM_FALSE : EM_TRUE;  // false ends the page's loop
+  loop.running = !loop.input->quit;  // false ends the page's loop
+  return loop.running ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace
 
+// Called again (the page plays another game), the loop that still runs, if one does, runs
+// the new frames: one loop, never two at once.
 void PlatformRunFrames(InputState* input, void (*frame)()) {
-  loop = Loop{input, frame, 0.0};
+  const bool running = loop.running;
+  loop = Loop{input, frame, 0.0, true};
   ListenToPage(input);
   // Returns at once: the page's repaints run the frames from here on.
-  emscripten_request_animation_frame_loop(Repaint, nullptr);
+  if (!running) emscripten_request_animation_frame_loop(Repaint, nullptr);
 }
 
 }  // namespace tolv

@@ -58,7 +58,9 @@ void Present(const uint32_t* pixels, int32_t width, int32_t height, void*) {
 
 bool StartPresenting(const char* selector, const char** why) {
   if (StartCanvas(selector, kBackBufferWidth, kBackBufferHeight) == 0) {
-    *why = "the page's canvas gives no 2D context";
+    *why =
+        "this browser gives the page no 2D canvas to draw in: turn its hardware acceleration "
+        "(or canvas) setting back on, or open the page in another browser";
     return false;
   }
   shown.assign(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight, 0);

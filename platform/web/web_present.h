@@ -6,8 +6,9 @@ namespace tolv {
 
 // Showing the finished picture on the page: the canvas is the picture's own size, kept in
 // memory by the browser (not on a graphics card), and each frame puts the whole picture
-// into it at once. The page's style letterboxes the canvas in the window: unscaled when the
-// window is the picture's size, smoothly scaled otherwise, by the browser's compositor.
+// into it at once. The page sizes the canvas (index.html): a whole number of screen pixels
+// to each picture pixel, pixelated, where that fits; else the canvas fills the page and the
+// browser's compositor letterboxes the picture in it, smoothly scaled.
 //
 // With the picture put whole every frame there is nothing to rebuild when the browser drops
 // and restores the canvas's context: the next frame shows again.

@@ -2,8 +2,12 @@
 """Checks the browser version in a real headless Chromium.
 
 Serves the page (with the golden scripts and a broken one beside it) on loopback, opens it
-through chromedriver and checks: the title screen's picture, a click that splits, the
-pause banner, Escape and the summary line, the refusal of bad parameters and a bad replay,
+through chromedriver and checks: its title, icon, words on how to play and loading
+indicator, the title screen's picture, a click that splits, the pause banner, Escape, the
+summary line and playing again; on phone screens and at DPR 2 (DevTools' device emulation)
+the picture's size and sharpness, taps, long presses, the pause button and a page that does
+not scroll; full screen, a hidden page, a lost canvas, no canvas, a page opened from a file,
+parameters that are not the page's, the refusal of bad parameters and a bad replay,
 with --renderer that the page shows the very picture tolvarenk-render draws, with --replays
 the corpus of recordings replayed from links and beside the page to their ends, the replay
 viewer's keys and indicator, a session's recording offered as a download and a link that
@@ -13,7 +17,7 @@ runner's own trace line.
 
   check_page.py PAGE_DIR --golden tests/sim/golden --cases tests/sim/cases
       [--renderer tolvarenk-render] [--traces]
-      [--replays tests/replays --runner RUNNER --game GAME]
+      [--replays tests/replays --runner RUNNER --game GAME] [--shots DIR]
 """
 
 import argparse
@@ -29,13 +33,27 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.request
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import webdriver  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
-PAGE_FILES = ("index.html", "tolvarenk.js", "tolvarenk.wasm")
+PAGE_FILES = ("index.html", "tolvarenk.js", "tolvarenk.wasm", "favicon.ico")
+# The page's own words and buttons, which lie over the picture's black surround.
+HIDE_PAGE_WORDS = ("for (const id of ['status', 'help', 'bar']) "
+                   "document.getElementById(id).hidden = true")
+# Screens the picture is fitted to: CSS size, device pixel ratio, the picture's scale on it
+# in device pixels per picture pixel, and whether that is a whole number (drawn pixelated).
+SCREENS = [
+    ("phone-portrait", 390, 844, 2, 780 / 1024, False),  # not even 1:1 fits: smooth
+    ("phone-landscape", 844, 390, 2, 1, True),           # 1:1 keeps 98 % of the fit
+    ("dpr2", 1024, 768, 2, 2, True),
+    ("full-hd", 1920, 1080, 1, 1, True),                 # 1:1 keeps 71 %
+    ("small-laptop", 1366, 650, 1, 650 / 768, False),
+    ("big-hidpi", 1280, 720, 2, 1440 / 768, False),      # 1:1 would keep only 53 %
+]
 # Rows inside the panels but below the fence, for one panel and for two.
 BELOW_FENCE = (596, 632)
 # Two splits and a removal, then a pause long enough after them for the window to be resized
@@ -45,8 +63,16 @@ STILL_FRAMES = 420
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
+    """Serves the page's folder silently, noting every path that was asked for but missing."""
+    missing = set()
+
     def log_message(self, *args):
         pass
+
+    def send_error(self, code, *args, **kwargs):
+        if code == 404:
+            Quiet.missing.add(self.path.split("?")[0])
+        super().send_error(code, *args, **kwargs)
 
 
 def serve(folder):
@@ -127,9 +153,11 @@ def count(picture, box, test):
 
 
 class Checks:
-    def __init__(self, browser, base):
+    def __init__(self, browser, base, shots=None):
         self.browser = browser
         self.base = base
+        self.shots = shots
+        self.last_status = None
         self.failures = []
         self.passed = 0
 
@@ -149,9 +177,10 @@ class Checks:
         except webdriver.WebDriverError as error:
             self.expect(False, "%s (%s)" % (what, error))
 
-    def open(self, query, width=WIDTH, height=HEIGHT):
+    def open(self, query, width=WIDTH, height=HEIGHT, fit=True):
         self.browser.open(self.base + "/index.html" + query)
-        self.browser.fit_viewport(width, height)
+        if fit:
+            self.browser.fit_viewport(width, height)
 
     def hook(self, name):
         return self.browser.run("return window.tolvarenk.%s()" % name)
@@ -174,6 +203,7 @@ class Checks:
         print("title screen, split, pause, Escape (?seed=5)")
         self.open("?seed=5")
         self.wait_frames(20)
+        self.browser.run(HIDE_PAGE_WORDS)
         title = self.browser.screenshot()
         self.expect((title.width, title.height) == (WIDTH, HEIGHT),
                     "the screenshot is the %dx%d page" % (WIDTH, HEIGHT))
@@ -218,17 +248,48 @@ class Checks:
         summary = self.hook("summary")
         self.expect(re.fullmatch(r"frames \d+ vessels 2 score \d+ over [01]", summary) is not None,
                     "Escape ends the session: '%s'" % summary)
-        self.expect(self.hook("message") == summary, "the page shows the summary line")
+        words = self.hook("message")
+        self.expect(re.fullmatch(r"You ended the game with Escape: score \d+, 2 vessels, "
+                                 r"0:0\d played\.", words) is not None,
+                    "the page says so in words: '%s'" % words)
         ended_at = self.hook("frame")
         time.sleep(0.3)
         self.expect(self.hook("frame") == ended_at == int(summary.split()[1]),
                     "no frame runs after Escape")
+        self.play_again("seed 5")
+
+    def play_again(self, status):
+        """The play-again button starts another session, from its first frame."""
+        shown = self.browser.run("const r = document.getElementById('again')"
+                                 ".getBoundingClientRect(); return [r.x + r.width / 2, "
+                                 "r.y + r.height / 2, r.width]")
+        self.expect(shown[2] > 0, "a play-again button is offered")
+        self.browser.click(int(shown[0]), int(shown[1]))
+        self.becomes("window.tolvarenk.state() === 'running' && window.tolvarenk.frame() > 0 && "
+                     "window.tolvarenk.frame() < 60", "play again: a new session runs")
+        got = self.browser.run("return document.getElementById('seed').textContent")
+        self.expect(got == status if status else got != self.last_status,
+                    "play again plays %s: '%s'" % (status or "a new seed", got))
+        self.expect(self.hook("message") == "" and
+                    self.browser.run("return document.getElementById('again').hidden"),
+                    "the last session's end is taken away")
+        return got
+
+    def live_play_again(self):
+        print("play again from a seed of the clock's")
+        self.open("")
+        self.wait_frames(5)
+        self.last_status = self.browser.run("return document.getElementById('seed').textContent")
+        self.browser.press_key(ESCAPE)
+        self.wait_state("ended")
+        self.play_again(None)
 
     def letterbox(self):
         print("a wider window: black bars, clicks mapped into the picture (?seed=5, 1280x720)")
         # The picture scaled by 720 / 768 to 960 x 720, centred: x 160 to 1119.
         self.open("?seed=5", 1280, 720)
         self.wait_frames(20)
+        self.browser.run(HIDE_PAGE_WORDS)
         shown = self.browser.screenshot()
         runs = green_runs(shown, 560, 596)
         self.expect(len(runs) == 1 and abs(runs[0][0] - 400) <= 1 and abs(runs[0][1] - 879) <= 1,
@@ -280,8 +341,11 @@ class Checks:
 
     def bad_input(self):
         print("bad parameters and replays")
-        self.refused("?seed=abc", "--seed must be a whole number from 0 to 32767, not 'abc'")
-        self.refused("?frames=10&speed=slow", "speed can only be max, not 'slow'")
+        # The page's own parameters in the page's words, as the address spells them.
+        self.refused("?seed=abc", "tolvarenk: seed=abc: the seed in the address must be a whole "
+                     "number from 0 to 32767")
+        self.refused("?frames=10&speed=slow",
+                     "tolvarenk: speed=slow: the speed in the address can only be max")
         self.refused("?replay=malformed.script&seed=1", "malformed.script:3: left takes 2 numbers")
         self.refused("?replay=absent.script", "cannot read script absent.script: 404")
         # Over a limit or holding a NUL: refused, never cut to another query.
@@ -290,6 +354,190 @@ class Checks:
         self.refused("?seed=" + "0" * 254 + "12",
                      "the value of 'seed' is too long (at most 255 characters)")
         self.refused("?seed=1%002", "the value of 'seed' holds a NUL (%00)")
+
+    def unknown_parameters(self):
+        print("parameters that are not the page's, as shared links gain them")
+        self.open("?utm_source=news&seed=5&fbclid=IwAR0")
+        self.wait_frames(5)
+        self.expect(self.browser.run("return document.getElementById('seed').textContent") ==
+                    "seed 5" and self.hook("state") == "running", "the game plays from seed 5")
+        logged = [entry.get("message", "") for entry in self.browser.console_log()]
+        self.expect(any("tolvarenk: not the page's, ignored in the address: 'utm_source', "
+                        "'fbclid'" in line for line in logged), "the console notes them")
+
+    def page_words(self, site):
+        print("the page around the picture: title, icon, how to play, loading")
+        self.browser.cdp("Network.enable")
+        # A slow network: the page says it is loading until the first frame.
+        self.browser.cdp("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": 1500000,
+            "uploadThroughput": -1})
+        try:
+            self.open("?seed=5", fit=False)
+            self.expect(self.browser.run(
+                "return window.tolvarenk.frame() === 0 && "
+                "!document.getElementById('loading').hidden"),
+                "a loading indicator while the program arrives")
+            self.wait_frames(1)
+            self.becomes("document.getElementById('loading').hidden", "gone at the first frame")
+        finally:
+            self.browser.cdp("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 0, "downloadThroughput": -1,
+                "uploadThroughput": -1})
+        self.expect(self.browser.run("return document.title") == "tolvarenk", "the title")
+        icon = self.browser.run("return document.querySelector('link[rel=icon]').href")
+        with urllib.request.urlopen(icon) as answer:
+            data = answer.read()
+        with open(os.path.join(site, "favicon.ico"), "rb") as made:
+            self.expect(data[:4] == b"\0\0\1\0" and data == made.read(),
+                        "the icon is served: %s, %d bytes" % (icon, len(data)))
+        words = self.browser.run("return document.getElementById('help').innerText")
+        for text in ("tap to start", "split", "long press", "remove", "space", "wheel",
+                     "pause button", "Escape ends"):
+            self.expect(text in words, "how to play says '%s'" % text)
+        self.browser.click(512, 384)
+        self.becomes("document.getElementById('help').hidden", "it steps aside once play starts")
+
+    def screens(self):
+        print("phones and high-density screens: touch, size, sharpness")
+        try:
+            for name, width, height, ratio, scale, sharp in SCREENS:
+                self.browser.cdp("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": ratio,
+                    "mobile": ratio > 1})
+                self.browser.cdp("Emulation.setTouchEmulationEnabled", {
+                    "enabled": True, "maxTouchPoints": 5})
+                self.open("?seed=5", fit=False)
+                self.wait_frames(5)
+                # The panel (picture columns 256 to 767) in a band of rows below its fence,
+                # measured in the screen's own pixels.
+                row = (height - HEIGHT * scale / ratio) / 2 + 600 * scale / ratio
+                band = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": {
+                    "x": 0, "y": row, "width": width, "height": 4, "scale": 1}})
+                band = webdriver.decode_png(base64.b64decode(band["data"]))
+                runs = green_runs(band, 0, band.height)
+                want = (ratio * width / 2 - 256 * scale, ratio * width / 2 + 256 * scale - 1)
+                shown = (len(runs) == 1 and abs(runs[0][0] - want[0]) <= 1.5 and
+                         abs(runs[0][1] - want[1]) <= 1.5)
+                pixelated = self.browser.run("return canvas.className") == "whole"
+                self.expect(shown and pixelated == sharp,
+                            "%s %dx%d at DPR %d: the panel at device columns %s, %g per picture "
+                            "pixel, %s" % (name, width, height, ratio, runs, scale,
+                                           "pixelated" if pixelated else "smooth"))
+                if self.shots:
+                    shot = self.browser.cdp("Page.captureScreenshot", {"format": "png"})
+                    with open(os.path.join(self.shots, name + ".png"), "wb") as f:
+                        f.write(base64.b64decode(shot["data"]))
+                if name == "phone-portrait":
+                    self.touches()
+                elif sharp:
+                    # A tap 400 x 300 CSS pixels into the picture (clear of how to play) lands
+                    # on the picture pixel under it: the page reads touches in whole CSS pixels.
+                    left, top = self.browser.run("const r = canvas.getBoundingClientRect(); "
+                                                 "return [r.left, r.top]")
+                    self.touch(left + 400, top + 300)
+                    want = "left %d %d" % (400 * ratio // scale, 300 * ratio // scale)
+                    self.becomes("/^\\d+ %s$/m.test(window.tolvarenk.recording())" % want,
+                                 "%s: a tap at (400, 300) in the picture's box is %s"
+                                 % (name, want))
+        finally:
+            self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            self.browser.cdp("Emulation.clearDeviceMetricsOverride")
+
+    def touch(self, x, y, hold=0.0, moves=()):
+        self.browser.cdp("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        for to in moves:
+            self.browser.cdp("Input.dispatchTouchEvent", {
+                "type": "touchMove", "touchPoints": [{"x": to[0], "y": to[1]}]})
+        time.sleep(hold)
+        self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def touches(self):
+        """Taps and long presses at picture pixels, on a page the picture fits across."""
+        width, height = self.browser.run("return [innerWidth, innerHeight]")
+        scale = width / WIDTH
+        top = (height - HEIGHT * scale) / 2
+
+        def at(px, py):
+            return (px + 0.5) * scale, top + (py + 0.5) * scale
+        frame = self.hook("frame")
+        self.touch(*at(512, 384))
+        self.becomes("JSON.parse(window.tolvarenk.trace()).count === 2", "a tap splits")
+        self.wait_frames(frame + 40)
+        self.touch(*at(256, 384), hold=0.8)
+        self.becomes("JSON.parse(window.tolvarenk.trace()).count === 1", "a long press removes")
+        self.expect(re.search(r"^\d+ right 2\d\d 38\d$", self.hook("recording"), re.M),
+                    "recorded as a right click on the left panel")
+        # A finger dragged up the page, as if to scroll it.
+        self.touch(*at(512, 700), moves=[at(512, 700 - 60 * i) for i in range(1, 11)])
+        self.expect(self.browser.run("return [scrollX, scrollY, visualViewport.scale]") ==
+                    [0, 0, 1], "the page neither scrolls nor zooms under a finger")
+        button = self.browser.run("const r = document.getElementById('pause')"
+                                  ".getBoundingClientRect(); return [r.x + r.width / 2, "
+                                  "r.y + r.height / 2]")
+        self.touch(*button)
+        self.becomes("JSON.parse(window.tolvarenk.trace()).paused === 1",
+                     "the pause button pauses")
+        self.touch(*button)
+        self.becomes("JSON.parse(window.tolvarenk.trace()).paused === 0", "and goes on")
+
+    def full_screen(self):
+        print("the full-screen button")
+        self.open("?seed=5")
+        self.wait_frames(5)
+        self.browser.run(HIDE_PAGE_WORDS.replace("'bar'", "'help'"))
+        button = self.browser.run("const r = document.getElementById('fullscreen')"
+                                  ".getBoundingClientRect(); return [r.x + r.width / 2, "
+                                  "r.y + r.height / 2]")
+        self.browser.click(int(button[0]), int(button[1]))
+        self.becomes("document.fullscreenElement && document.fullscreenElement.id === 'game'",
+                     "the page's game fills the screen")
+        self.browser.run("document.exitFullscreen()")
+
+    def faults(self):
+        print("faults shown in words: a hidden page, a lost canvas, no canvas, a file")
+        self.open("?seed=5")
+        self.wait_frames(5)
+        # The browser's own hiding cannot be had headless: the page is told it is hidden.
+        hide = ("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                "Object.defineProperty(document, 'visibilityState', {value: '%s', "
+                "configurable: true}); document.dispatchEvent(new Event('visibilitychange'))")
+        self.browser.run(hide % ("true", "hidden"))
+        self.becomes("JSON.parse(window.tolvarenk.trace()).paused === 1",
+                     "a hidden page pauses the game")
+        self.browser.run(hide % ("false", "visible"))
+        frame = self.hook("frame")
+        self.wait_frames(frame + 10)
+        self.expect(self.trace()["paused"] == 1 and " wheel -120" in self.hook("recording"),
+                    "back, it stays paused, as the wheel's pause recorded")
+        # A 2D canvas loses its context without a way to force it: the events are sent.
+        self.browser.run("canvas.dispatchEvent(new Event('contextlost'))")
+        self.expect("comes back by itself" in self.browser.run(
+            "return document.getElementById('notice').innerText"), "a lost canvas is told")
+        self.browser.run("canvas.dispatchEvent(new Event('contextrestored'))")
+        frame = self.hook("frame")
+        self.wait_frames(frame + 5)
+        self.browser.run(HIDE_PAGE_WORDS)
+        shown = self.browser.screenshot()
+        self.expect(self.browser.run("return document.getElementById('notice').hidden") and
+                    count(shown, (256, 500, 768, 640), is_panel_green) > 20000,
+                    "restored, the notice goes and the game goes on in the picture")
+        added = self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "HTMLCanvasElement.prototype.getContext = () => null;"})
+        try:
+            self.open("?seed=5")
+            self.wait_state("failed", timeout=15)
+            self.expect("no 2D canvas to draw in: turn its hardware acceleration" in
+                        self.hook("message"), "no 2D canvas: '%s'" % self.hook("message"))
+        finally:
+            self.browser.cdp("Page.removeScriptToEvaluateOnNewDocument", added)
+
+    def from_a_file(self, site):
+        self.browser.open("file://" + os.path.join(site, "index.html"))
+        self.wait_state("failed", timeout=15)
+        self.expect("run python3 -m http.server in that folder" in self.hook("message"),
+                    "opened from a file, the page says to serve it: '%s'" % self.hook("message"))
 
     def same_sessions(self, sessions):
         print("the table of sessions every program plays alike")
@@ -317,14 +565,35 @@ class Checks:
         self.browser.fit_viewport(WIDTH, HEIGHT)
         self.browser.wait_for("return JSON.parse(window.tolvarenk.trace()).paused === 1", 60)
         self.wait_frames(self.hook("frame") + 2)
-        # The page's status line would cover a corner of the picture.
-        self.browser.run("document.getElementById('status').hidden = true")
+        self.browser.run(HIDE_PAGE_WORDS)
         shown = self.browser.screenshot()
         same_size = (shown.width, shown.height) == (drawn.width, drawn.height)
         differ = differing(shown, drawn) if same_size else shown.width * shown.height
         self.expect(same_size and differ == 0,
                     "the paused picture is the renderer's, pixel for pixel (%d pixels differ)"
                     % differ)
+        # At two device pixels to a CSS pixel each picture pixel is a 2 x 2 block of exactly
+        # its colour: the fence's corner, one-pixel lines across the panel's green, its edge.
+        self.browser.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 2, "mobile": False})
+        try:
+            self.wait_frames(self.hook("frame") + 2)
+            self.expect(self.browser.run("return getComputedStyle(canvas).imageRendering") ==
+                        "pixelated", "at DPR 2 the picture is drawn pixelated")
+            x0, y0, side = 240, 120, 96
+            shot = self.browser.cdp("Page.captureScreenshot", {"format": "png", "clip": {
+                "x": x0, "y": y0, "width": side, "height": side, "scale": 1}})
+            if self.shots:
+                with open(os.path.join(self.shots, "dpr2-corner.png"), "wb") as f:
+                    f.write(base64.b64decode(shot["data"]))
+            sharp = webdriver.decode_png(base64.b64decode(shot["data"]))
+            blocks = sum(1 for y in range(2 * side) for x in range(2 * side)
+                         if sharp.pixel(x, y) != drawn.pixel(x0 + x // 2, y0 + y // 2))
+            self.expect((sharp.width, sharp.height) == (2 * side, 2 * side) and blocks == 0,
+                        "at DPR 2 every picture pixel is a 2x2 block of its own colour "
+                        "(%dx%d device pixels, %d differ)" % (sharp.width, sharp.height, blocks))
+        finally:
+            self.browser.cdp("Emulation.clearDeviceMetricsOverride")
 
     def replay_then_live(self):
         print("a replay, then the player's own clicks")
@@ -396,6 +665,14 @@ class Checks:
         self.wait_state("ended", timeout=120)
         self.expect(self.hook("summary") == summary_of(text),
                     "held, sought and stepped, the replay still verifies to its end")
+        # A replayed link replays again, from its start.
+        # A replayed link replays again, from its start to the same end.
+        self.play_again("seed %s" % text.split()[1])
+        for _ in range(6):
+            self.browser.press_key(ARROW_UP)
+        self.wait_state("ended", timeout=120)
+        self.expect(self.hook("summary") == summary_of(text),
+                    "played again, the link's replay verifies to its end again")
 
     def game_over_offer(self):
         print("a game over offers what was played")
@@ -408,6 +685,13 @@ class Checks:
         self.expect(self.hook("state") == "running" and offered.startswith("seed 42\n") and
                     "30 left 852 384\n" in offered and " key 27" not in offered,
                     "offered while the game goes on, without an end")
+        over = self.hook("gameOver")
+        self.expect(re.fullmatch(r"Game over: a target reached a piece, and the score stops at "
+                                 r"\d+\. .*", over) is not None, "the page says so: '%s'" % over)
+        self.play_again("seed 42")
+        self.becomes("JSON.parse(window.tolvarenk.trace()).count === 4 && "
+                     "window.tolvarenk.gameOver() === ''",
+                     "the link's opening is played again, the game over taken away", timeout=30)
 
     def recorded_session(self, runner, game):
         print("a session kept by the page, replayed natively and from its link")
@@ -517,6 +801,7 @@ def main():
     parser.add_argument("--replays", help="tests/replays: the corpus of recordings")
     parser.add_argument("--runner", help="the native tolvarenk-sim, for --replays")
     parser.add_argument("--game", help="the native tolvarenk, for --replays")
+    parser.add_argument("--shots", help="a folder to keep the screenshots of the screens in")
     args = parser.parse_args()
     if args.replays and not (args.runner and args.game):
         parser.error("--replays needs --runner and --game")
@@ -551,8 +836,15 @@ def main():
         base = "http://127.0.0.1:%d" % server.server_address[1]
         try:
             with webdriver.Browser(WIDTH, HEIGHT) as browser:
-                checks = Checks(browser, base)
+                checks = Checks(browser, base, args.shots)
+                checks.page_words(site)
                 checks.title_split_pause_escape()
+                checks.live_play_again()
+                checks.unknown_parameters()
+                checks.screens()
+                checks.full_screen()
+                checks.faults()
+                checks.from_a_file(site)
                 checks.letterbox()
                 checks.debug_log()
                 checks.seed_line()
@@ -569,6 +861,9 @@ def main():
                     checks.recorded_session(args.runner, args.game)
                 if args.traces:
                     checks.traces(args.golden)
+                checks.expect(Quiet.missing <= {"/absent.script"},
+                              "nothing the page asked for was missing: %s"
+                              % sorted(Quiet.missing))
         finally:
             server.shutdown()
     print("%d passed, %d failed" % (checks.passed, len(checks.failures)))

@@ -40,27 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
     Queries, Refused,
     ::testing::Values(
         QueryCase{"SeedTooLarge", "?seed=32768",
-                  "--seed must be a whole number from 0 to 32767, not '32768'"},
-        QueryCase{"SeedNotANumber", "?seed=abc",
-                  "--seed must be a whole number from 0 to 32767, not 'abc'"},
-        QueryCase{"SeedEmpty", "?seed=", "--seed must be a whole number from 0 to 32767, not ''"},
+                  "seed=32768: the seed in the address must be a whole number from 0 to 32767"},
+        QueryCase{"SeedNotANumber", "?utm_source=x&seed=abc",
+                  "seed=abc: the seed in the address must be a whole number from 0 to 32767"},
+        QueryCase{"SeedEmpty", "?seed=",
+                  "seed=: the seed in the address must be a whole number from 0 to 32767"},
+        QueryCase{"SeedAnOption", "?seed=--frames",
+                  "seed=--frames: the seed in the address must be a whole number from 0 to "
+                  "32767"},
         QueryCase{"NegativeFrames", "?frames=-1",
-                  "--frames must be a whole number from 0 to 2147483647, not '-1'"},
+                  "frames=-1: the frame count in the address must be a whole number from 0 to "
+                  "2147483647"},
         QueryCase{"EscapedSign", "?frames=%2B5",
-                  "--frames must be a whole number from 0 to 2147483647, not '+5'"},
-        QueryCase{"Unknown", "?seed=1&fast=1", "unknown parameter 'fast'"},
-        QueryCase{"Twice", "?seed=1&seed=2", "parameter 'seed' is given twice"},
-        QueryCase{"SpeedOtherThanMax", "?speed=2", "speed can only be max, not '2'"},
-        QueryCase{"LogOtherThanZeroOrOne", "?log=yes", "log must be 0 or 1, not 'yes'"},
+                  "frames=+5: the frame count in the address must be a whole number from 0 to "
+                  "2147483647"},
+        QueryCase{"Twice", "?seed=1&seed=2", "seed=2: the address gives it twice: give it once"},
+        QueryCase{"SpeedOtherThanMax", "?speed=2", "speed=2: the speed in the address can only be max"},
+        QueryCase{"LogOtherThanZeroOrOne", "?log=yes", "log=yes: it can only be 0 or 1"},
         QueryCase{"IgnoreChecksOtherThanZeroOrOne", "?ignore-checks=yes",
-                  "ignore-checks must be 0 or 1, not 'yes'"},
+                  "ignore-checks=yes: it can only be 0 or 1"},
         QueryCase{"ReplayPath", "?replay=../secret",
-                  "replay must name a file beside the page, not '../secret'"},
+                  "replay=../secret: the replay in the address must name a file beside the page"},
         QueryCase{"ReplayEscapedSlash", "?replay=a%2Fb",
-                  "replay must name a file beside the page, not 'a/b'"},
+                  "replay=a/b: the replay in the address must name a file beside the page"},
         QueryCase{"ReplayHidden", "?replay=.profile",
-                  "replay must name a file beside the page, not '.profile'"},
-        QueryCase{"ReplayEmpty", "?replay=", "replay must name a file beside the page, not ''"},
+                  "replay=.profile: the replay in the address must name a file beside the page"},
+        QueryCase{"ReplayEmpty", "?replay=",
+                  "replay=: the replay in the address must name a file beside the page"},
         QueryCase{"QueryTooLong", kLongQuery, "the query is too long (1028 bytes, at most 1023)"},
         QueryCase{"ValueTooLong", kLongSeed,
                   "the value of 'seed' is too long (at most 255 characters)"},
@@ -110,6 +116,29 @@ TEST(PageQuery, LogZeroIsOffAndEscapesAreUndone) {
   EXPECT_FALSE(options.log);
   EXPECT_EQ(options.run.seed, 32767);
   EXPECT_STREQ(options.replay, "my-game_2.script");
+}
+
+// A link shared through other sites gains their parameters; it plays as it would without
+// them, and the page is told which it ignored.
+TEST(PageQuery, IgnoresParametersThatAreNotThePages) {
+  struct Case {
+    const char* query;
+    const char* ignored;
+  };
+  const Case cases[] = {
+      {"?seed=7", ""},
+      {"?utm_source=news&seed=7&fbclid=IwAR0", "'utm_source', 'fbclid'"},
+      {"?seed=7&fast&fast=1", "'fast', 'fast'"},
+      {"?Seed=3&seed=7", "'Seed'"},
+  };
+  for (const Case& c : cases) {
+    PageOptions options;
+    char error[512] = "";
+    ASSERT_TRUE(Parse(c.query, &options, error, sizeof error)) << c.query << ": " << error;
+    EXPECT_EQ(options.run.seed, 7) << c.query;
+    EXPECT_TRUE(options.seedGiven) << c.query;
+    EXPECT_STREQ(options.ignored, c.ignored) << c.query;
+  }
 }
 
 TEST(PageQuery, TakesAQueryAndAValueRightAtTheirLimits) {

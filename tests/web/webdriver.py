@@ -2,7 +2,8 @@
 
 Starts chromedriver on a free loopback port, opens one browser session, and offers what
 the page checks need: navigation, running a script in the page, pointer and key actions,
-and screenshots decoded into rows of (red, green, blue) pixels.
+screenshots decoded into rows of (red, green, blue) pixels, and DevTools commands (device
+emulation, touches).
 """
 
 import base64
@@ -136,6 +137,11 @@ class Browser:
                 "width": rect["width"] + width - inner[0],
                 "height": rect["height"] + height - inner[1]})
         raise WebDriverError("the page stays %dx%d, not %dx%d" % (inner[0], inner[1], width, height))
+
+    def cdp(self, command, params=None):
+        """Runs one Chrome DevTools Protocol command in the page's tab and returns its result."""
+        return self._session_call("POST", "/goog/cdp/execute",
+                                  {"cmd": command, "params": params or {}})
 
     def console_log(self):
         """The page's console lines since the last call, as chromedriver keeps them."""
