@@ -17,6 +17,7 @@ void RecordPress(InputState* input, int32_t buttonBits, int32_t x, int32_t y) {
   input->clickButtons = buttonBits & (kButtonLeft | kButtonRight);
   input->clickX = Unsigned16(x);
   input->clickY = Unsigned16(y);
+  input->clickByFinger = false;
 }
 
 Capture ReleaseButton(InputState* input, int32_t button) {
@@ -44,6 +45,11 @@ Capture InputLeftButtonUp(InputState* input) {
 
 Capture InputRightButtonUp(InputState* input) {
   return ReleaseButton(input, kButtonRight);
+}
+
+void InputFingerPress(InputState* input, int32_t button, int32_t x, int32_t y) {
+  RecordPress(input, button, x, y);
+  input->clickByFinger = true;
 }
 
 void InputWheel(InputState* input, int32_t delta) {

@@ -27,6 +27,7 @@ struct InputState {
   bool quit;             // Escape or the window's destruction asked to end the loop
   ViewerKey viewerKeys[kMaxViewerKeys];  // in the order pressed, for the replay viewer
   int32_t viewerKeyCount;
+  bool clickByFinger;  // the pending click is a finger's tap or long press
 };
 
 enum class Capture { Keep, Take, Release };
@@ -37,6 +38,9 @@ Capture InputLeftButtonDown(InputState* input, int32_t buttonBits, int32_t x, in
 Capture InputRightButtonDown(InputState* input, int32_t buttonBits, int32_t x, int32_t y);
 Capture InputLeftButtonUp(InputState* input);
 Capture InputRightButtonUp(InputState* input);
+// A finger's tap (kButtonLeft) or long press (kButtonRight) at x, y: a press of that button
+// released at once, which holds nothing down.
+void InputFingerPress(InputState* input, int32_t button, int32_t x, int32_t y);
 void InputWheel(InputState* input, int32_t delta);
 void InputKeyDown(InputState* input, int32_t keyCode);
 // A viewer key, besides its key-down: the viewer reads it while a replay plays, and the

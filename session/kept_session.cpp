@@ -4,6 +4,7 @@
 
 #include "session/frame.h"
 #include "session/maker.h"
+#include "session/panels.h"
 #include "session/trace.h"
 
 namespace tolv {
@@ -81,6 +82,9 @@ bool StepSession(KeptSession* kept) {
   }
   const int32_t frame = kept->framesRun;
   const bool recorded = StillRecording(*kept) && frame == kept->recordedFrames;
+  // Where a finger's press lands is settled before it is recorded: a replay, by mouse
+  // events, must find it there.
+  NudgeFingerOntoPanel(&kept->state, &kept->input);
   if (recorded) RecordFrameInput(&kept->recording, frame, kept->input);
   SimulateFrame(&kept->state, &kept->input);
   ++kept->framesRun;

@@ -1,5 +1,7 @@
 #include "session/panels.h"
 
+#include <cmath>
+
 #include "game/game_setup.h"
 #include "shape/angles.h"
 #include "session/panel_layout.h"
@@ -70,6 +72,30 @@ void ApplyClick(SessionState* session, InputState* input) {
   } else {
     RemoveVessel(session, i);
   }
+}
+
+void NudgeFingerOntoPanel(const SessionState* session, InputState* input) {
+  if (input->clickButtons == 0 || !input->clickByFinger) return;
+  const int32_t x = input->clickX;
+  const int32_t y = input->clickY;
+  if (PanelAt(session, x, y) >= 0 || y < PanelTop(session) || y > PanelBottom(session)) return;
+  // The gaps and the row's margins are 4 pixels wide: no farther than that from a panel.
+  constexpr float kReach = 4.0f;
+  const float fx = static_cast<float>(x);
+  float nearest = kReach + 1.0f;
+  int32_t onto = x;
+  for (int32_t i = 0; i < session->vesselCount; ++i) {
+    const float left = session->panelX[i];
+    const float right = left + session->panelWidth;
+    if (fx < left && left - fx < nearest) {
+      nearest = left - fx;
+      onto = static_cast<int32_t>(std::ceil(left));
+    } else if (fx > right && fx - right < nearest) {
+      nearest = fx - right;
+      onto = static_cast<int32_t>(std::floor(right));
+    }
+  }
+  if (nearest <= kReach) input->clickX = onto;
 }
 
 void SplitVessel(SessionState* session, int32_t i) {

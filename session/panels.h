@@ -23,6 +23,12 @@ void BrightenPanelMarks(SessionState* session);
 // leaves clickButtons at 0.
 void ApplyClick(SessionState* session, InputState* input);
 
+// A fingertip is wider than the 4-pixel gaps between panels, where a click does nothing: a
+// finger's press that lands in a gap beside a panel, or in the margin at either end of the
+// row, is moved onto the nearer panel's edge pixel, so that it splits or removes the vessel
+// the player meant. A mouse's click there is left as it is.
+void NudgeFingerOntoPanel(const SessionState* session, InputState* input);
+
 // Copies live vessel i into the slot to its right, moving the rest of the row along; the
 // copy's piece is turned by one degree. The first split on the title screen starts the game.
 void SplitVessel(SessionState* session, int32_t i);

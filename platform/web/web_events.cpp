@@ -83,8 +83,7 @@ EM_BOOL TouchEnd(int type, const EmscriptenTouchEvent* event, void*) {
     if (!finger.down || !point.isChanged || point.identifier != finger.identifier) continue;
     finger.down = false;
     if (type == EMSCRIPTEN_EVENT_TOUCHEND && !finger.pressedLong) {
-      InputLeftButtonDown(input, kButtonLeft, finger.x, finger.y);
-      InputLeftButtonUp(input);
+      InputFingerPress(input, kButtonLeft, finger.x, finger.y);
     }
   }
   return EM_TRUE;
@@ -148,8 +147,7 @@ void ReadHeldFinger() {
   if (!finger.down || finger.pressedLong || emscripten_get_now() - finger.sinceMs < kLongPressMs)
     return;
   finger.pressedLong = true;
-  InputRightButtonDown(input, kButtonRight, finger.x, finger.y);
-  InputRightButtonUp(input);
+  InputFingerPress(input, kButtonRight, finger.x, finger.y);
 }
 
 void ListenToPage(InputState* state) {

@@ -10,7 +10,7 @@ namespace tolv {
 
 namespace {
 
-enum class Op { LeftDown, RightDown, LeftUp, RightUp, Wheel, Key, Destroy };
+enum class Op { LeftDown, RightDown, LeftUp, RightUp, Finger, Wheel, Key, Destroy };
 
 struct Step {
   Op op;
@@ -36,6 +36,9 @@ Capture Apply(InputState* input, const Step& step) {
       return InputLeftButtonUp(input);
     case Op::RightUp:
       return InputRightButtonUp(input);
+    case Op::Finger:
+      InputFingerPress(input, step.value, step.x, step.y);
+      break;
     case Op::Wheel:
       InputWheel(input, step.value);
       break;
@@ -49,51 +52,51 @@ Capture Apply(InputState* input, const Step& step) {
   return Capture::Keep;
 }
 
-// Fields: clickButtons, clickX, clickY, heldButtons, wheelDelta, lastKey, quit, and the
-// viewer's keys.
+// Fields: clickButtons, clickX, clickY, heldButtons, wheelDelta, lastKey, quit, the
+// viewer's keys, and whether the click is a finger's.
 const InputCase kCases[] = {
     {"left press takes the capture and records the click",
      {{Op::LeftDown, kButtonLeft, 300, 200, Capture::Take}},
-     {kButtonLeft, 300, 200, kButtonLeft, 0, 0, false, {}, 0}},
+     {kButtonLeft, 300, 200, kButtonLeft, 0, 0, false, {}, 0, false}},
     {"right press alone does not capture; its release still lets go",
      {{Op::RightDown, kButtonRight, 10, 20, Capture::Keep},
       {Op::RightUp, 0, 0, 0, Capture::Release}},
-     {kButtonRight, 10, 20, 0, 0, 0, false, {}, 0}},
+     {kButtonRight, 10, 20, 0, 0, 0, false, {}, 0, false}},
     {"capture lasts from the left press until the right release",
      {{Op::LeftDown, kButtonLeft, 5, 6, Capture::Take},
       {Op::RightDown, kButtonLeft | kButtonRight, 7, 8, Capture::Keep},
       {Op::LeftUp, 0, 0, 0, Capture::Keep},
       {Op::RightUp, 0, 0, 0, Capture::Release}},
-     {kButtonLeft | kButtonRight, 7, 8, 0, 0, 0, false, {}, 0}},
+     {kButtonLeft | kButtonRight, 7, 8, 0, 0, 0, false, {}, 0, false}},
     {"of two presses in one frame only the later is pending",
      {{Op::LeftDown, kButtonLeft, 100, 110, Capture::Take},
       {Op::LeftUp, 0, 0, 0, Capture::Release},
       {Op::RightDown, kButtonRight, 600, 610, Capture::Keep},
       {Op::RightUp, 0, 0, 0, Capture::Release}},
-     {kButtonRight, 600, 610, 0, 0, 0, false, {}, 0}},
+     {kButtonRight, 600, 610, 0, 0, 0, false, {}, 0, false}},
     {"a press outside the window reads its coordinates as unsigned 16-bit",
      {{Op::LeftDown, kButtonLeft, 10, 10, Capture::Take},
       {Op::RightDown, kButtonLeft | kButtonRight, -1, -300, Capture::Keep}},
-     {kButtonLeft | kButtonRight, 65535, 65236, kButtonLeft | kButtonRight, 0, 0, false, {}, 0}},
+     {kButtonLeft | kButtonRight, 65535, 65236, kButtonLeft | kButtonRight, 0, 0, false, {}, 0, false}},
     {"only the buttons' two bits are kept",
      {{Op::LeftDown, 0x10 | kButtonLeft, 1, 2, Capture::Take}},
-     {kButtonLeft, 1, 2, kButtonLeft, 0, 0, false, {}, 0}},
+     {kButtonLeft, 1, 2, kButtonLeft, 0, 0, false, {}, 0, false}},
     {"wheel turns add up and cancel",
      {{Op::Wheel, kWheelNotch}, {Op::Wheel, -kWheelNotch}, {Op::Wheel, -kWheelNotch}},
-     {0, 0, 0, 0, -kWheelNotch, 0, false, {}, 0}},
+     {0, 0, 0, 0, -kWheelNotch, 0, false, {}, 0, false}},
     {"one notch forward and one back leave nothing",
      {{Op::Wheel, kWheelNotch}, {Op::Wheel, -kWheelNotch}},
-     {0, 0, 0, 0, 0, 0, false, {}, 0}},
+     {0, 0, 0, 0, 0, 0, false, {}, 0, false}},
     {"wheel sum saturates instead of wrapping its sign",
      {{Op::Wheel, 2147483000}, {Op::Wheel, 2147483000}},
-     {0, 0, 0, 0, 2147483647, 0, false, {}, 0}},
+     {0, 0, 0, 0, 2147483647, 0, false, {}, 0, false}},
     {"the latest key other than Escape is kept",
      {{Op::Key, kKeySpace}, {Op::Key, 'A'}},
-     {0, 0, 0, 0, 0, 'A', false, {}, 0}},
+     {0, 0, 0, 0, 0, 'A', false, {}, 0, false}},
     {"Escape quits at once and is not a key press",
      {{Op::Key, kKeySpace}, {Op::Key, kKeyEscape}},
-     {0, 0, 0, 0, 0, kKeySpace, true, {}, 0}},
-    {"destroying the window quits", {{Op::Destroy}}, {0, 0, 0, 0, 0, 0, true, {}, 0}},
+     {0, 0, 0, 0, 0, kKeySpace, true, {}, 0, false}},
+    {"destroying the window quits", {{Op::Destroy}}, {0, 0, 0, 0, 0, 0, true, {}, 0, false}},
 };
 
 class InputTable : public ::testing::TestWithParam<InputCase> {};
@@ -112,6 +115,7 @@ TEST_P(InputTable, EndsInExpectedState) {
   EXPECT_EQ(input.wheelDelta, c.expected.wheelDelta);
   EXPECT_EQ(input.lastKey, c.expected.lastKey);
   EXPECT_EQ(input.quit, c.expected.quit);
+  EXPECT_EQ(input.clickByFinger, c.expected.clickByFinger);
 }
 
 TEST(InputViewerKey, KeepsTheViewersKeysInOrderUpToItsCapacityApartFromTheGamesKey) {

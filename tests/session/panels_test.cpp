@@ -75,6 +75,58 @@ INSTANTIATE_TEST_SUITE_P(Gaps, TwoPanelHit,
                                            HitCase{514, 131, 1}, HitCase{514, 130, -1},
                                            HitCase{514, 637, 1}, HitCase{514, 638, -1}));
 
+// A finger's tap in a gap or a margin lands on the nearer panel's edge pixel; a mouse's
+// click at the same pixel (the table above) hits nothing.
+struct FingerCase {
+  int32_t x;
+  int32_t y;
+  int32_t landsAt;  // the tap's x once moved; -1: it hits nothing
+  int panel;
+};
+
+std::ostream& operator<<(std::ostream& out, const FingerCase& c) {
+  return out << "tap at " << c.x << ", " << c.y;
+}
+
+class TwoPanelTap : public SessionTest, public ::testing::WithParamInterface<FingerCase> {};
+
+TEST_P(TwoPanelTap, GapsAndMarginsLandOnTheNearerPanel) {
+  GrowRowTo(2);
+  MarkVessels(&session);
+  InputFingerPress(&input, kButtonLeft, GetParam().x, GetParam().y);
+  NudgeFingerOntoPanel(&session, &input);
+  if (GetParam().landsAt >= 0) {
+    EXPECT_EQ(input.clickX, GetParam().landsAt);
+  }
+  EXPECT_EQ(input.clickY, GetParam().y);
+  ApplyClick(&session, &input);
+  EXPECT_EQ(session.vesselCount, GetParam().panel < 0 ? 2 : 3);
+  if (GetParam().panel >= 0) {
+    EXPECT_EQ(SplitPanel(session), GetParam().panel);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, TwoPanelTap,
+                         ::testing::Values(FingerCase{511, 384, 510, 0}, FingerCase{512, 384, 510, 0},
+                                           FingerCase{513, 384, 514, 1}, FingerCase{300, 384, 300, 0},
+                                           FingerCase{0, 384, 4, 0}, FingerCase{3, 384, 4, 0},
+                                           FingerCase{1021, 384, 1020, 1},
+                                           FingerCase{1023, 384, 1020, 1},
+                                           FingerCase{512, 130, -1, -1},
+                                           FingerCase{512, 638, -1, -1}));
+
+TEST_F(PanelClicks, ALongPressInAGapRemovesTheNearerPanelsVessel) {
+  GrowRowTo(2);
+  FinishGlide();
+  MarkVessels(&session);
+  InputFingerPress(&input, kButtonRight, 513, 384);
+  NudgeFingerOntoPanel(&session, &input);
+  ApplyClick(&session, &input);
+  FinishGlide();
+  ASSERT_EQ(session.vesselCount, 1);
+  EXPECT_EQ(session.vessels[0].score, 100);  // the right-hand vessel went
+}
+
 TEST_F(PanelClicks, FirstLeftClickOnTheTitleStartsTwoRunningGames) {
   session.scoreSum = 7;  // left over from the previous game
   ASSERT_LT(Slot(0).frame, 0);
