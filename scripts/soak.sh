@@ -10,7 +10,7 @@ sessions=${TOLV_SOAK_SESSIONS:-16}
 frames=${TOLV_SOAK_FRAMES:-25000}
 minimum=2000000  # vessel-frames the soak must reach
 
-configure "$build" -DTOLV_SANITIZE=ON
+configure "$build" -DTOLV_SANITIZE=ON -DTOLV_BENCH=OFF
 build_targets "$build" tolvarenk-sim tolvarenk-scriptgen
 
 work=$build/soak
