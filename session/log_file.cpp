@@ -19,6 +19,10 @@ struct HeldText {
 };
 HeldText held;
 
+void ToStandardError(const char* text, void*) {
+  std::fputs(text, stderr);
+}
+
 void Hold(const char* text, void*) {
   const size_t length = std::strlen(text);
   const size_t room = kHeldLogCapacity - held.length;
@@ -47,13 +51,9 @@ void ReleaseHeldDebugText(DebugSink sink, void* context) {
   if (!held.holding) return;
   held.holding = false;
   constexpr char kCut[] = "(the log's start was longer than could be held; the rest is lost)\n";
-  if (sink == nullptr) {
-    std::fputs(held.text, stderr);
-    if (held.cut) std::fputs(kCut, stderr);
-  } else {
-    sink(held.text, context);
-    if (held.cut) sink(kCut, context);
-  }
+  if (sink == nullptr) sink = ToStandardError;
+  sink(held.text, context);
+  if (held.cut) sink(kCut, context);
   held.length = 0;
   held.text[0] = '\0';
 }
